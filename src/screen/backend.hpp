@@ -1,0 +1,56 @@
+#pragma once
+// What the runtime needs of a place to show the picture and to take input:
+// the SDL2 window, or the headless runner's script.
+#include <string>
+#include <vector>
+
+#include "screen/frame.hpp"
+
+namespace kal {
+
+struct InputEvent {
+  enum class Kind {
+    Key,      // key: one byte as the game reads it (13 Enter, 8 Backspace, 28..31 cursor keys)
+    Text,     // text: committed UTF-8 text from the input method (line input only)
+    Editing,  // text: the input method's pre-edit UTF-8 text, cursor: its caret (line input only)
+    Press,    // x, y: left-button press in graphics pixels, inside the picture
+    Quit,     // the window was closed
+  };
+  Kind kind = Kind::Key;
+  int key = 0;
+  std::string text;
+  int cursor = 0;
+  int x = 0, y = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Appends the events that arrived since the last call. Never blocks.
+  virtual void pump(std::vector<InputEvent>& out) = 0;
+
+  // Called by the runtime every time the game polled and found nothing for it
+  // (an empty keyboard read, an event pump). The window paces the game's busy
+  // loops here; the headless runner counts such polls to release its script.
+  virtual void idle_poll() = 0;
+
+  // A blocking pause of the game; input arriving meanwhile stays queued.
+  virtual void pause_ticks(int ticks) = 0;
+
+  // Whether present() wants frames at all (the headless runner composes on demand).
+  virtual bool wants_frames() const { return true; }
+  // Shows the composed picture; called only when something changed.
+  virtual void present(const Frame& frame) = 0;
+
+  // Line input starts or ends; (x, y) is the caret in graphics pixels, for
+  // placing the input method's candidate window.
+  virtual void text_input(bool on, int x, int y) = 0;
+
+  // Click events were switched on or off by the game.
+  virtual void click_events(bool /*on*/) {}
+
+  // Text-layer-only state changes do not matter to backends.
+};
+
+}  // namespace kal

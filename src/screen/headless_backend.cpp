@@ -1,0 +1,144 @@
+#include "screen/headless_backend.hpp"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "screen/runtime.hpp"
+
+namespace kal {
+
+namespace {
+
+std::string trim(const std::string& s) {
+  std::size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  std::size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+int named_key(const std::string& name) {
+  if (name == "ENTER") return key::enter;
+  if (name == "RIGHT") return key::right;
+  if (name == "LEFT") return key::left;
+  if (name == "UP") return key::up;
+  if (name == "DOWN") return key::down;
+  if (name == "SPACE") return ' ';
+  if (name == "BACKSPACE") return key::backspace;
+  if (name == "ESC") return 27;
+  if (name.size() == 1) return static_cast<unsigned char>(name[0]);
+  return -1;
+}
+
+}  // namespace
+
+std::vector<ScriptEvent> parse_script(const std::string& text) {
+  std::vector<ScriptEvent> out;
+  std::istringstream in(text);
+  std::string raw;
+  int n = 0;
+  while (std::getline(in, raw)) {
+    ++n;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    std::size_t sp = line.find(' ');
+    std::string verb = line.substr(0, sp);
+    // The argument keeps inner blanks; for "line" and "keys" it is taken as written.
+    std::string arg = sp == std::string::npos ? std::string() : raw.substr(raw.find(verb) + verb.size() + 1);
+    if (verb != "line" && verb != "keys") arg = trim(arg);
+    auto bad = [&](const char* why) {
+      throw std::invalid_argument("script line " + std::to_string(n) + ": " + why + ": " + raw);
+    };
+    ScriptEvent e;
+    e.source_line = n;
+    if (verb == "key") {
+      int k = named_key(arg);
+      if (k < 0) bad("unknown key");
+      e.kind = ScriptEvent::Kind::Key;
+      e.key = k;
+      out.push_back(e);
+    } else if (verb == "keys") {
+      if (arg.empty()) bad("no keys");
+      for (unsigned char c : arg) {
+        e.kind = ScriptEvent::Kind::Key;
+        e.key = c;
+        out.push_back(e);
+      }
+    } else if (verb == "click") {
+      std::istringstream a(arg);
+      if (!(a >> e.x >> e.y)) bad("click needs X Y");
+      e.kind = ScriptEvent::Kind::Click;
+      out.push_back(e);
+    } else if (verb == "line") {
+      e.kind = ScriptEvent::Kind::Line;
+      e.text = arg;
+      out.push_back(e);
+    } else if (verb == "shot") {
+      if (arg.empty() || arg.find('/') != std::string::npos) bad("shot needs a plain name");
+      e.kind = ScriptEvent::Kind::Shot;
+      e.text = arg;
+      out.push_back(e);
+    } else {
+      bad("unknown event");
+    }
+  }
+  return out;
+}
+
+HeadlessBackend::HeadlessBackend(std::vector<ScriptEvent> script) : script_(std::move(script)) {}
+
+void HeadlessBackend::finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (shot_) shot_("end");
+}
+
+void HeadlessBackend::pump(std::vector<InputEvent>& out) {
+  for (InputEvent& e : ready_) out.push_back(std::move(e));
+  ready_.clear();
+}
+
+void HeadlessBackend::idle_poll() {
+  if (!ready_.empty()) return;  // released, not yet read
+  if (++idle_ <= kReleaseAfter) return;
+  if (next_ >= script_.size()) {
+    finish();
+    ready_.push_back({InputEvent::Kind::Quit, 0, {}, 0, 0, 0});
+    return;
+  }
+  const ScriptEvent& e = script_[next_];
+  switch (e.kind) {
+    case ScriptEvent::Kind::Shot:
+      if (shot_) shot_(e.text);
+      ++next_;
+      break;
+    case ScriptEvent::Kind::Key:
+      ready_.push_back({InputEvent::Kind::Key, e.key, {}, 0, 0, 0});
+      ++next_;
+      break;
+    case ScriptEvent::Kind::Click:
+      if (!clicks_on_) {
+        if (idle_ > kGiveUpAfter)
+          throw ScriptStuck{"script line " + std::to_string(e.source_line) +
+                            ": the game never switched click events on for this click"};
+        return;
+      }
+      ready_.push_back({InputEvent::Kind::Press, 0, {}, 0, e.x, e.y});
+      ++next_;
+      break;
+    case ScriptEvent::Kind::Line:
+      if (!text_on_) {
+        if (idle_ > kGiveUpAfter)
+          throw ScriptStuck{"script line " + std::to_string(e.source_line) +
+                            ": the game is not reading a line"};
+        return;
+      }
+      ready_.push_back({InputEvent::Kind::Text, 0, e.text, 0, 0, 0});
+      ready_.push_back({InputEvent::Kind::Key, key::enter, {}, 0, 0, 0});
+      ++next_;
+      break;
+  }
+  idle_ = 0;
+}
+
+}  // namespace kal

@@ -1,0 +1,69 @@
+#pragma once
+// The media-control command strings the game sends for its tunes:
+// "OPEN [SEQUENCER!]file ALIAS a", "PLAY a", "CLOSE a". Every failure is silent.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kal {
+
+class FileSystem;
+
+// The file's extension decides how a tune is played, whatever device word the
+// command names: .MID and .MIDI as MIDI, .WAV as a wave file (any case).
+enum class MusicType { None, Midi, Wave };
+MusicType music_type_of(const std::filesystem::path& file);
+
+// What actually makes sound: SDL2_mixer, or nothing.
+class MusicDevice {
+ public:
+  virtual ~MusicDevice() = default;
+  // Returns a handle > 0, or 0 when the file cannot be played.
+  virtual int load(const std::filesystem::path& file) = 0;
+  virtual void play_once(int handle) = 0;
+  virtual bool playing(int handle) = 0;
+  virtual void stop_and_free(int handle) = 0;
+};
+
+class SilentMusicDevice final : public MusicDevice {
+ public:
+  int load(const std::filesystem::path&) override { return 0; }
+  void play_once(int) override {}
+  bool playing(int) override { return false; }
+  void stop_and_free(int) override {}
+};
+
+// SDL2_mixer; opens the audio device itself and is silent when there is none.
+std::unique_ptr<MusicDevice> make_mixer_device();
+
+class Music {
+ public:
+  // File names in OPEN are the game's Windows names, mapped into game_dir
+  // (see game_path.hpp) through `fs`; the first form uses the real file system.
+  Music(std::filesystem::path game_dir, MusicDevice& device);
+  Music(std::filesystem::path game_dir, MusicDevice& device, FileSystem& fs);
+  ~Music();  // stops and frees every open tune
+  Music(const Music&) = delete;
+  Music& operator=(const Music&) = delete;
+
+  void command(std::string_view sjis_command);
+  // Every command received, in order, in the game's bytes.
+  const std::vector<std::string>& record() const { return record_; }
+
+ private:
+  struct Alias;
+  void open(std::string_view args);
+  void play(std::string_view alias);
+  void close(std::string_view alias);
+  Alias* find(std::string_view alias);
+
+  std::filesystem::path dir_;
+  MusicDevice& device_;
+  FileSystem& fs_;
+  std::vector<std::string> record_;
+  std::vector<std::unique_ptr<Alias>> aliases_;
+};
+
+}  // namespace kal

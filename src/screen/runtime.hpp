@@ -1,0 +1,148 @@
+#pragma once
+// The game's screen runtime: text and graphics layers, pictures, keyboard and
+// clicks, line input, pauses, clock, files and music, over a Backend (the SDL2
+// window or the headless runner). Game code reaches the machine only through it.
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/backend.hpp"
+#include "screen/bitmap.hpp"
+#include "screen/clock.hpp"
+#include "screen/frame.hpp"
+#include "screen/game_files.hpp"
+#include "screen/graphics_layer.hpp"
+#include "screen/music.hpp"
+#include "screen/text_layer.hpp"
+
+namespace kal {
+
+class Fonts;
+class FileSystem;
+
+// Key codes the game reads.
+namespace key {
+inline constexpr int none = -1;
+inline constexpr int enter = 13;
+inline constexpr int backspace = 8;
+inline constexpr int right = 28;
+inline constexpr int left = 29;
+inline constexpr int up = 30;
+inline constexpr int down = 31;
+}  // namespace key
+
+struct RuntimeParts {
+  Backend& backend;
+  Clock& clock;
+  FileSystem& fs;
+  MusicDevice& music;
+  std::filesystem::path game_dir;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(const RuntimeParts& parts);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // --- text layer
+  void locate(int col, int row);
+  void colour(int text_colour);
+  void print(std::string_view sjis);       // at the cursor, no line break
+  void print_line(std::string_view sjis = {});  // then column 0 of the next row
+  void cls();           // both layers
+  void cls_graphics();  // graphics only
+
+  // --- graphics layer (palette colours 0..15)
+  void pset(int x, int y, int c);
+  void line(int x1, int y1, int x2, int y2, int c, bool dashed = false);
+  void box(int x1, int y1, int x2, int y2, int c);
+  void fill_box(int x1, int y1, int x2, int y2, int c, int fill);
+  void paint(int x, int y, int fill, int border);
+  void gtext(int x, int y, std::string_view sjis, int c, int xs = 1, int ys = 1);
+
+  // --- pictures: one loaded at a time; load failures raise 63
+  void picture_load(std::string_view windows_name);
+  void picture_draw(int x1, int y1, int x2, int y2);  // no-op without a picture
+  void picture_free();
+  bool picture_loaded() const { return picture_ != nullptr; }
+
+  // --- keyboard and mouse
+  // One byte from the keyboard buffer, or key::none. Runs a pending click
+  // (when click events are on) and raises WindowClosed after a close.
+  int inkey();
+  // The event poll without reading a key.
+  void pump();
+  // The left-press handler; it runs at a poll with the press in graphics pixels.
+  void set_click_handler(std::function<void(int x, int y)> handler);
+  // While off, presses are dropped; switching on drops presses queued meanwhile.
+  void click_events(bool on);
+  bool click_events_on() const { return clicks_on_; }
+
+  // --- line input: prints the prompt, edits a line at the cursor, returns one
+  // text field in Shift-JIS (blanks trimmed, quotes removed; a comma or colon
+  // outside quotes asks again).
+  std::string line_input(std::string_view prompt_sjis);
+
+  // --- time
+  void pause(int ticks);  // blocking, in 10 ms ticks, delivers no input
+  std::string time_of_day();  // "hh:mm:ss"
+  std::string date();         // "yy/mm/dd"
+  LocalTime now();
+
+  // --- files and music
+  GameFiles& files() { return files_; }
+  Music& music() { return music_; }
+  void mci(std::string_view command) { music_.command(command); }
+
+  // --- the fatal-error display: the number at (col, row), then the window
+  // answers until it is closed (WindowClosed is raised).
+  [[noreturn]] void fatal_display(long number, int col, int row);
+  bool fatal_shown() const { return fatal_shown_; }
+  long fatal_number() const { return fatal_number_; }
+
+  // --- for tests, shots and the window
+  const TextLayer& text() const { return text_; }
+  const GraphicsLayer& graphics() const { return graphics_; }
+  Frame compose_frame();
+  std::string text_dump_utf8() const;  // 24 lines, the text layer in UTF-8
+  std::uint64_t polls() const { return polls_; }
+
+ private:
+  void poll_events();
+  void touch() { dirty_ = true; }
+  void present_if_changed();
+  std::string edit_line();
+
+  Backend& backend_;
+  Clock& clock_;
+  GameFiles files_;
+  Music music_;
+  TextLayer text_;
+  GraphicsLayer graphics_;
+  Fonts& fonts_;
+  std::unique_ptr<Bitmap> picture_;
+  std::deque<InputEvent> input_;  // keys and typed text, in arrival order
+  std::vector<InputEvent> events_;
+  std::function<void(int, int)> click_handler_;
+  bool clicks_on_ = false;
+  bool pending_press_ = false;
+  int press_x_ = 0, press_y_ = 0;
+  bool closed_ = false;
+  bool dirty_ = true;
+  bool line_mode_ = false;
+  std::string preedit_utf8_;  // the input method's pre-edit text
+  int preedit_cursor_ = 0;
+  std::uint64_t polls_ = 0;
+  bool fatal_shown_ = false;
+  long fatal_number_ = 0;
+  Frame frame_;
+};
+
+}  // namespace kal

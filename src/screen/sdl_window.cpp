@@ -1,0 +1,315 @@
+#include "screen/sdl_window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "screen/sdl_keymap.hpp"
+
+namespace kal {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+// The game's busy loops poll the keyboard without waiting; an empty poll
+// sleeps 2 ms once in every 10, so a wait for a key costs under 1% of a core
+// while 5000 polls still take about a second (a prompt that alternates every
+// 5000 polls). A sleep on every poll would be too coarse: SDL_Delay cannot
+// sleep under 1 ms.
+constexpr unsigned kEmptyPollsPerSleep = 10;
+constexpr Uint32 kIdleSleepMs = 2;
+// Asking the X server for events costs a few system calls; the game polls
+// thousands of times a second, so the window's events are fetched at most once
+// a millisecond (events pushed inside the program are in SDL's queue at once).
+constexpr Uint64 kPumpIntervalMs = 1;
+// A pause sleeps in slices this long and keeps the window answering between them.
+constexpr Uint64 kPauseSliceMs = 5;
+
+[[noreturn]] void fail(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+int default_scale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  for (int s = 2; s > 1; --s) {
+    if (kScreenWidth * s <= usable.w && kScreenHeight * s <= usable.h) return s;
+  }
+  return 1;
+}
+
+Uint32 read_pixel(const SDL_Surface* s, int x, int y) {
+  const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch +
+                   x * s->format->BytesPerPixel;
+  switch (s->format->BytesPerPixel) {
+    case 1: return *p;
+    case 2: return *reinterpret_cast<const Uint16*>(p);
+    case 3:
+      return SDL_BYTEORDER == SDL_BIG_ENDIAN ? (Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2])
+                                             : (Uint32{p[2]} << 16 | Uint32{p[1]} << 8 | p[0]);
+    default: return *reinterpret_cast<const Uint32*>(p);
+  }
+}
+
+// Draws the frame scaled into a 32-bit surface, black around it.
+void draw_scaled(SDL_Surface* dst, const Frame& frame, bool have_frame, int scale, int ox,
+                 int oy) {
+  SDL_FillRect(dst, nullptr, SDL_MapRGB(dst->format, 0, 0, 0));
+  if (!have_frame) return;
+  const int x0 = std::max(0, ox), x1 = std::min(dst->w, ox + kScreenWidth * scale);
+  const int y0 = std::max(0, oy), y1 = std::min(dst->h, oy + kScreenHeight * scale);
+  if (x0 >= x1 || y0 >= y1) return;
+
+  Uint8* base = static_cast<Uint8*>(dst->pixels);
+  Rgb last_rgb = 0;
+  Uint32 last_px = SDL_MapRGB(dst->format, 0, 0, 0);
+  for (int gy = (y0 - oy) / scale; gy < kScreenHeight; ++gy) {
+    const int row_top = oy + gy * scale;
+    if (row_top >= y1) break;
+    // One window row from the game row, then copies of it for the scale.
+    const int first = std::max(row_top, y0);
+    auto* out = reinterpret_cast<Uint32*>(base + first * dst->pitch);
+    for (int wx = x0; wx < x1; ++wx) {
+      const Rgb rgb = frame.at((wx - ox) / scale, gy);
+      if (rgb != last_rgb) {
+        last_rgb = rgb;
+        last_px = SDL_MapRGB(dst->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+      }
+      out[wx] = last_px;
+    }
+    const int last = std::min(row_top + scale, y1);
+    for (int wy = first + 1; wy < last; ++wy) {
+      SDL_memcpy(base + wy * dst->pitch + x0 * 4, base + first * dst->pitch + x0 * 4,
+                 static_cast<size_t>(x1 - x0) * 4);
+    }
+  }
+}
+
+}  // namespace
+
+SdlWindowBackend::SdlWindowBackend(const std::string& title, int scale) {
+  // Long pre-edit text from the input method comes as SDL_TEXTEDITING_EXT.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // The window surface stays in software: no OpenGL context behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(kSubsystems) != 0) fail("SDL video");
+
+  if (scale < 1) scale = default_scale();
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    SDL_QuitSubSystem(kSubsystems);
+    fail("SDL window");
+  }
+  SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+  // SDL starts with text input on: an input method in kana mode would then
+  // take the menu keys as pre-edit text, and every key would come twice.
+  SDL_StopTextInput();
+  redraw();
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+  SDL_StopTextInput();
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(kSubsystems);
+}
+
+std::uint32_t SdlWindowBackend::window_id() const { return SDL_GetWindowID(window_); }
+
+SdlWindowBackend::Placement SdlWindowBackend::placement() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  Placement p;
+  p.scale = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+  p.x = (w - kScreenWidth * p.scale) / 2;
+  p.y = (h - kScreenHeight * p.scale) / 2;
+  return p;
+}
+
+void SdlWindowBackend::pump(std::vector<InputEvent>& out) {
+  const Uint64 now = SDL_GetTicks64();
+  if (now - last_pump_ >= kPumpIntervalMs) {
+    last_pump_ = now;
+    SDL_PumpEvents();
+  }
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) take(e);
+  out.insert(out.end(), std::make_move_iterator(pending_.begin()),
+             std::make_move_iterator(pending_.end()));
+  pending_.clear();
+}
+
+void SdlWindowBackend::idle_poll() {
+  if (++empty_polls_ % kEmptyPollsPerSleep == 0) SDL_Delay(kIdleSleepMs);
+}
+
+void SdlWindowBackend::pause_ticks(int ticks) {
+  if (ticks <= 0) return;
+  const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ticks) * 10;
+  for (;;) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) take(e);
+    // Once the window is closed the game ends at its next poll: no reason to wait.
+    if (!pending_.empty() && pending_.back().kind == InputEvent::Kind::Quit) return;
+    const Uint64 now = SDL_GetTicks64();
+    if (now >= end) return;
+    SDL_Delay(static_cast<Uint32>(std::min(end - now, kPauseSliceMs)));
+  }
+}
+
+void SdlWindowBackend::present(const Frame& frame) {
+  last_ = frame;
+  have_frame_ = true;
+  redraw();
+}
+
+void SdlWindowBackend::redraw() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;  // the window is going away or minimised to nothing
+  const Placement p = placement();
+  if (surface->format->BytesPerPixel == 4) {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    draw_scaled(surface, last_, have_frame_, p.scale, p.x, p.y);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  } else {
+    // Unusual display depths: draw in 32 bits and let SDL convert.
+    SDL_Surface* tmp =
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!tmp) return;
+    draw_scaled(tmp, last_, have_frame_, p.scale, p.x, p.y);
+    SDL_BlitSurface(tmp, nullptr, surface, nullptr);
+    SDL_FreeSurface(tmp);
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
+Frame SdlWindowBackend::read_back_frame() {
+  Frame f;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return f;
+  const Placement p = placement();
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return f;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const int wy = p.y + y * p.scale;
+    if (wy < 0 || wy >= surface->h) continue;
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const int wx = p.x + x * p.scale;
+      if (wx < 0 || wx >= surface->w) continue;
+      Uint8 r = 0, g = 0, b = 0;
+      SDL_GetRGB(read_pixel(surface, wx, wy), surface->format, &r, &g, &b);
+      f.at(x, y) = Rgb{r} << 16 | Rgb{g} << 8 | b;
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return f;
+}
+
+void SdlWindowBackend::text_input(bool on, int x, int y) {
+  text_on_ = on;
+  caret_x_ = x;
+  caret_y_ = y;
+  if (on) {
+    place_text_input();
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+void SdlWindowBackend::place_text_input() {
+  const Placement p = placement();
+  SDL_Rect r{p.x + caret_x_ * p.scale, p.y + caret_y_ * p.scale, kCellWidth * p.scale,
+             kCellHeight * p.scale};
+  SDL_SetTextInputRect(&r);
+}
+
+void SdlWindowBackend::take(const SDL_Event& e) {
+  InputEvent ev;
+  switch (e.type) {
+    case SDL_QUIT:
+      ev.kind = InputEvent::Kind::Quit;
+      pending_.push_back(ev);
+      return;
+
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          ev.kind = InputEvent::Kind::Quit;
+          pending_.push_back(ev);
+          return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          if (text_on_) place_text_input();
+          redraw();
+          return;
+        case SDL_WINDOWEVENT_EXPOSED:
+          redraw();
+          return;
+        default:
+          return;
+      }
+
+    case SDL_MOUSEBUTTONDOWN: {
+      if (e.button.button != SDL_BUTTON_LEFT) return;
+      const Placement p = placement();
+      const int dx = e.button.x - p.x, dy = e.button.y - p.y;
+      // A press on the black bars around the picture is no press on the game.
+      if (dx < 0 || dy < 0 || dx >= kScreenWidth * p.scale || dy >= kScreenHeight * p.scale) {
+        return;
+      }
+      ev.kind = InputEvent::Kind::Press;
+      ev.x = dx / p.scale;
+      ev.y = dy / p.scale;
+      pending_.push_back(ev);
+      return;
+    }
+
+    case SDL_KEYDOWN: {
+      const int byte = text_on_ ? game_edit_key_byte(e.key.keysym.sym)
+                                : game_key_byte(e.key.keysym.sym, e.key.keysym.mod);
+      if (byte < 0) return;
+      ev.kind = InputEvent::Kind::Key;
+      ev.key = byte;
+      pending_.push_back(ev);
+      return;
+    }
+
+    case SDL_TEXTINPUT:
+      if (!text_on_) return;
+      if (!pending_.empty() && pending_.back().kind == InputEvent::Kind::Text) {
+        pending_.back().text += e.text.text;
+        return;
+      }
+      ev.kind = InputEvent::Kind::Text;
+      ev.text = e.text.text;
+      pending_.push_back(ev);
+      return;
+
+    case SDL_TEXTEDITING:
+      if (!text_on_) return;
+      ev.kind = InputEvent::Kind::Editing;
+      ev.text = e.edit.text;
+      ev.cursor = e.edit.start;
+      pending_.push_back(ev);
+      return;
+
+    case SDL_TEXTEDITING_EXT:
+      // The long pre-edit text is the receiver's to free.
+      if (text_on_ && e.editExt.text) {
+        ev.kind = InputEvent::Kind::Editing;
+        ev.text = e.editExt.text;
+        ev.cursor = e.editExt.start;
+        pending_.push_back(ev);
+      }
+      SDL_free(e.editExt.text);
+      return;
+
+    default:
+      return;
+  }
+}
+
+}  // namespace kal

@@ -1,0 +1,59 @@
+#pragma once
+// The real window: SDL2, software surface, the picture scaled by whole
+// multiples and centred with black bars, presses mapped back to game pixels.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/backend.hpp"
+#include "screen/frame.hpp"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace kal {
+
+class SdlWindowBackend final : public Backend {
+ public:
+  // scale 0: the largest whole scale up to 2 that fits the display's usable
+  // area; another value forces that scale for the window's first size.
+  // Throws std::runtime_error when no window can be opened.
+  explicit SdlWindowBackend(const std::string& title, int scale = 0);
+  ~SdlWindowBackend() override;
+  SdlWindowBackend(const SdlWindowBackend&) = delete;
+  SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
+
+  void pump(std::vector<InputEvent>& out) override;
+  void idle_poll() override;
+  void pause_ticks(int ticks) override;
+  void present(const Frame& frame) override;
+  void text_input(bool on, int x, int y) override;
+
+  // Where the picture sits in the window now: whole scale and top-left offset.
+  struct Placement {
+    int scale = 1, x = 0, y = 0;
+  };
+  Placement placement() const;
+
+  // The picture as the window surface shows it, one sample per game pixel.
+  Frame read_back_frame();
+
+  SDL_Window* window() const { return window_; }
+  std::uint32_t window_id() const;
+
+ private:
+  void take(const SDL_Event& e);
+  void redraw();
+  void place_text_input();
+
+  SDL_Window* window_ = nullptr;
+  std::vector<InputEvent> pending_;  // arrived, not yet handed to the game
+  Frame last_;
+  bool have_frame_ = false;
+  bool text_on_ = false;
+  int caret_x_ = 0, caret_y_ = 0;
+  unsigned empty_polls_ = 0;
+  std::uint64_t last_pump_ = 0;  // SDL ticks of the last fetch of window events
+};
+
+}  // namespace kal

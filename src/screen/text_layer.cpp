@@ -1,0 +1,46 @@
+#include "screen/text_layer.hpp"
+
+#include <algorithm>
+
+namespace kal {
+
+void TextLayer::locate(int col, int row) {
+  col_ = std::clamp(col, 0, kTextColumns - 1);
+  row_ = std::clamp(row, 0, kTextRows - 1);
+}
+
+void TextLayer::set_colour(int c) { colour_ = std::clamp(c, 0, static_cast<int>(kTextColours.size()) - 1); }
+
+void TextLayer::print(std::string_view sjis) {
+  // Cells are bytes: a double-byte character simply fills two cells. What
+  // passes the last column is dropped, and the cursor stays past the end so
+  // that further prints on this row are dropped as well.
+  for (char ch : sjis) {
+    if (col_ >= kTextColumns) break;
+    cells_[row_][col_] = TextCell{static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(colour_)};
+    ++col_;
+  }
+}
+
+void TextLayer::print_line(std::string_view sjis) {
+  print(sjis);
+  newline();
+}
+
+void TextLayer::newline() {
+  col_ = 0;
+  if (row_ < kTextRows - 1) {
+    ++row_;
+    return;
+  }
+  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
+  cells_.back().fill(TextCell{});
+}
+
+void TextLayer::clear() {
+  for (auto& r : cells_) r.fill(TextCell{});
+  col_ = 0;
+  row_ = 0;
+}
+
+}  // namespace kal

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "screen/bitmap.hpp"
+#include "screen/png.hpp"
+#include "state/game_error.hpp"
+
+namespace kal {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void le16(Bytes& b, unsigned v) {
+  b.push_back(static_cast<std::uint8_t>(v));
+  b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void le32(Bytes& b, std::uint32_t v) {
+  le16(b, v & 0xFFFF);
+  le16(b, v >> 16);
+}
+
+// A BMP file with a 40-byte header; `rows` are the stored pixel rows, padding included.
+struct BmpSpec {
+  std::int32_t width = 0, height = 0;
+  int bpp = 24;
+  std::uint32_t compression = 0;
+  std::vector<std::uint32_t> palette;  // 0x00RRGGBB
+  std::vector<std::uint32_t> masks;    // bit fields after the header
+  Bytes pixels;
+};
+
+Bytes make_bmp(const BmpSpec& s) {
+  Bytes info;
+  le32(info, 40);
+  le32(info, static_cast<std::uint32_t>(s.width));
+  le32(info, static_cast<std::uint32_t>(s.height));
+  le16(info, 1);
+  le16(info, static_cast<unsigned>(s.bpp));
+  le32(info, s.compression);
+  le32(info, static_cast<std::uint32_t>(s.pixels.size()));
+  le32(info, 2835);
+  le32(info, 2835);
+  le32(info, static_cast<std::uint32_t>(s.palette.size()));
+  le32(info, 0);
+  for (auto m : s.masks) le32(info, m);
+  for (auto c : s.palette) le32(info, c);
+  Bytes f = {'B', 'M'};
+  const std::uint32_t off = static_cast<std::uint32_t>(14 + info.size());
+  le32(f, static_cast<std::uint32_t>(off + s.pixels.size()));
+  le32(f, 0);
+  le32(f, off);
+  f.insert(f.end(), info.begin(), info.end());
+  f.insert(f.end(), s.pixels.begin(), s.pixels.end());
+  return f;
+}
+
+// 2 x 2, 24 bits, bottom-up: the file's first row is the picture's bottom row.
+BmpSpec rgb24() {
+  BmpSpec s;
+  s.width = 2;
+  s.height = 2;
+  s.pixels = {0x03, 0x02, 0x01, 0x06, 0x05, 0x04, 0, 0,   // bottom: 010203, 040506
+              0x30, 0x20, 0x10, 0x60, 0x50, 0x40, 0, 0};  // top: 102030, 405060
+  return s;
+}
+
+void expect_pixels(const Bitmap& b, int w, int h, std::initializer_list<Rgb> px) {
+  EXPECT_EQ(b.width, w);
+  EXPECT_EQ(b.height, h);
+  EXPECT_EQ(b.px, std::vector<Rgb>(px));
+}
+
+int error_code(const Bytes& bytes) {
+  try {
+    decode_bmp(bytes);
+  } catch (const GameError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+TEST(Bmp, Decodes24BitBottomUpAndTopDown) {
+  expect_pixels(decode_bmp(make_bmp(rgb24())), 2, 2, {0x102030, 0x405060, 0x010203, 0x040506});
+  BmpSpec s = rgb24();
+  s.height = -2;
+  expect_pixels(decode_bmp(make_bmp(s)), 2, 2, {0x010203, 0x040506, 0x102030, 0x405060});
+}
+
+TEST(Bmp, DecodesPaletteDepths) {
+  BmpSpec s;
+  s.width = 3;
+  s.height = 1;
+  s.bpp = 8;
+  s.palette = {0x000000, 0xFF8000, 0x123456};
+  s.pixels = {2, 1, 0xFF, 0};  // an index beyond the palette shows black
+  expect_pixels(decode_bmp(make_bmp(s)), 3, 1, {0x123456, 0xFF8000, 0x000000});
+
+  s.bpp = 4;
+  s.pixels = {0x21, 0x00, 0, 0};
+  expect_pixels(decode_bmp(make_bmp(s)), 3, 1, {0x123456, 0xFF8000, 0x000000});
+
+  s.bpp = 1;
+  s.palette = {0x0000FF, 0xFFFFFF};
+  s.width = 10;
+  s.pixels = {0b10100000, 0b01000000, 0, 0};
+  expect_pixels(decode_bmp(make_bmp(s)), 10, 1,
+                {0xFFFFFF, 0x0000FF, 0xFFFFFF, 0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF, 0xFFFFFF});
+}
+
+TEST(Bmp, DecodesSixteenAndThirtyTwoBits) {
+  BmpSpec s;
+  s.width = 2;
+  s.height = 1;
+  s.bpp = 16;  // 5-5-5
+  s.pixels = {0x00, 0x7C, 0x1F, 0x00};
+  expect_pixels(decode_bmp(make_bmp(s)), 2, 1, {0xFF0000, 0x0000FF});
+  s.compression = 3;  // 5-6-5 bit fields
+  s.masks = {0xF800, 0x07E0, 0x001F};
+  s.pixels = {0xE0, 0x07, 0x00, 0x80};  // full green; red 16/31
+  expect_pixels(decode_bmp(make_bmp(s)), 2, 1, {0x00FF00, 0x840000});
+  s.bpp = 32;
+  s.compression = 0;
+  s.masks = {};
+  s.pixels = {0x33, 0x22, 0x11, 0xFF, 0x66, 0x55, 0x44, 0x00};
+  expect_pixels(decode_bmp(make_bmp(s)), 2, 1, {0x112233, 0x445566});
+}
+
+TEST(Bmp, DecodesRunLengthEncodedPictures) {
+  BmpSpec s;
+  s.width = 4;
+  s.height = 2;
+  s.bpp = 8;
+  s.compression = 1;
+  s.palette = {0x000000, 0x111111, 0x222222};
+  s.pixels = {3, 1,           // bottom row: three of colour 1
+              0, 0,           // end of row
+              0, 3, 2, 1, 2, 0,  // top row: three literal indices, padded
+              0, 1};          // end of picture
+  expect_pixels(decode_bmp(make_bmp(s)), 4, 2,
+                {0x222222, 0x111111, 0x222222, 0x000000, 0x111111, 0x111111, 0x111111, 0x000000});
+  s.bpp = 4;
+  s.compression = 2;
+  s.pixels = {4, 0x12,           // bottom row: a 1,2,1,2 run
+              0, 0,              // end of row
+              0, 2, 1, 0,        // one pixel right
+              0, 3, 0x21, 0x20,  // three literal indices 2,1,2
+              0, 1};
+  expect_pixels(decode_bmp(make_bmp(s)), 4, 2,
+                {0x000000, 0x222222, 0x111111, 0x222222, 0x111111, 0x222222, 0x111111, 0x222222});
+}
+
+TEST(Bmp, EveryTruncationIsError63) {
+  BmpSpec s;
+  s.width = 4;  // rows of 12 bytes: no padding to forgive
+  s.height = 3;
+  s.pixels = Bytes(36, 0x7F);
+  const Bytes whole = make_bmp(s);
+  ASSERT_EQ(error_code(whole), 0);
+  for (std::size_t n = 0; n < whole.size(); ++n) {
+    EXPECT_EQ(error_code(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n))), err::file_not_found)
+        << n;
+  }
+}
+
+TEST(Bmp, GarbageAndAbsurdHeadersAreError63) {
+  const auto with = [](auto change) {
+    BmpSpec s = rgb24();
+    change(s);
+    return make_bmp(s);
+  };
+  const Bytes cases[] = {
+      Bytes{'G', 'I', 'F', '8', '9', 'a'},
+      Bytes(200, 0x42),
+      with([](BmpSpec& s) { s.width = 0; }),
+      with([](BmpSpec& s) { s.height = 0; }),
+      with([](BmpSpec& s) { s.width = -2; }),
+      with([](BmpSpec& s) { s.height = INT32_MIN; }),
+      with([](BmpSpec& s) { s.width = 0x7FFFFFFF; }),
+      with([](BmpSpec& s) { s.width = 100000, s.height = 100000; }),
+      with([](BmpSpec& s) { s.bpp = 7; }),
+      with([](BmpSpec& s) { s.compression = 4; }),  // JPEG inside
+      with([](BmpSpec& s) { s.compression = 1; }),  // RLE8 with 24 bits
+  };
+  for (const Bytes& b : cases) EXPECT_EQ(error_code(b), err::file_not_found);
+  // A header that claims more palette than the file holds.
+  BmpSpec p;
+  p.width = 1;
+  p.height = 1;
+  p.bpp = 8;
+  p.palette = {0x010203};
+  p.pixels = {0, 0, 0, 0};
+  Bytes b = make_bmp(p);
+  b[46] = 200;  // colours used
+  EXPECT_EQ(error_code(b), err::file_not_found);
+  // A pixel offset beyond the end.
+  b = make_bmp(rgb24());
+  b[10] = 0xF0;
+  b[11] = 0xFF;
+  EXPECT_EQ(error_code(b), err::file_not_found);
+}
+
+TEST(Png, RoundTripsAComposedFrame) {
+  Frame f;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      f.at(x, y) = (x < 320) ? kPalette[(x / 40 + y / 54) % 16] : static_cast<Rgb>((x * 2654435761u) ^ (y * 40503u)) & 0xFFFFFF;
+  const auto png = encode_png(f);
+  ASSERT_GT(png.size(), 8u);
+  Frame back;
+  ASSERT_TRUE(decode_png(png, back));
+  EXPECT_EQ(back, f);
+
+  Frame black;
+  const auto small = encode_png(black);
+  EXPECT_LT(small.size(), 10000u);  // flat pictures compress
+  ASSERT_TRUE(decode_png(small, back));
+  EXPECT_EQ(back, black);
+}
+
+TEST(Png, DamagedFilesAreRefused) {
+  Frame f;
+  f.at(10, 10) = 0xABCDEF;
+  const auto png = encode_png(f);
+  Frame out;
+  for (std::size_t at : {std::size_t{0}, std::size_t{20}, png.size() / 2, png.size() - 10}) {
+    auto bad = png;
+    bad[at] ^= 0x01;
+    EXPECT_FALSE(decode_png(bad, out)) << at;
+  }
+  EXPECT_FALSE(decode_png(std::vector<std::uint8_t>(png.begin(), png.end() - 20), out));
+  EXPECT_EQ(out, Frame{});  // untouched
+}
+
+}  // namespace
+}  // namespace kal

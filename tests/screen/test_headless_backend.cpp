@@ -1,0 +1,101 @@
+// The headless runner's script: parsing and the rule that releases an event
+// only once the game waits.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "screen/headless_backend.hpp"
+#include "screen/runtime.hpp"
+
+namespace kal {
+namespace {
+
+TEST(HeadlessScript, ParsesEveryEventKind) {
+  auto s = parse_script(
+      "# comment\n"
+      "key A\n"
+      "key ENTER\r\n"
+      "keys 12\n"
+      "\n"
+      "click 320 251\n"
+      "line  名前 \n"
+      "shot town\n");
+  ASSERT_EQ(s.size(), 7u);
+  EXPECT_EQ(s[0].key, 'A');
+  EXPECT_EQ(s[1].key, key::enter);
+  EXPECT_EQ(s[2].key, '1');
+  EXPECT_EQ(s[3].key, '2');
+  EXPECT_EQ(s[4].kind, ScriptEvent::Kind::Click);
+  EXPECT_EQ(s[4].x, 320);
+  EXPECT_EQ(s[4].y, 251);
+  EXPECT_EQ(s[5].kind, ScriptEvent::Kind::Line);
+  EXPECT_EQ(s[5].text, " 名前 ");  // blanks are the typed text's own
+  EXPECT_EQ(s[6].text, "town");
+  EXPECT_EQ(s[6].source_line, 8);
+}
+
+TEST(HeadlessScript, RejectsBadLinesWithTheirNumber) {
+  for (const char* bad : {"key\n", "key TAB\n", "click 1\n", "jump 3\n", "shot ../x\n"}) {
+    try {
+      parse_script(std::string("# x\n") + bad);
+      ADD_FAILURE() << bad;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+    }
+  }
+}
+
+struct Pumped {
+  HeadlessBackend& b;
+  std::vector<InputEvent> events;
+  void poll(int n) {
+    for (int i = 0; i < n; ++i) {
+      b.pump(events);
+      b.idle_poll();
+    }
+  }
+};
+
+TEST(HeadlessBackendRelease, AKeyWaitsForMoreThanAHundredEmptyPolls) {
+  HeadlessBackend b(parse_script("key a\n"));
+  Pumped p{b, {}};
+  p.poll(100);
+  EXPECT_TRUE(p.events.empty());
+  p.poll(2);  // the 101st empty poll releases, the next pump delivers
+  ASSERT_EQ(p.events.size(), 1u);
+  EXPECT_EQ(p.events[0].key, 'a');
+}
+
+TEST(HeadlessBackendRelease, AClickWaitsForClickEvents) {
+  HeadlessBackend b(parse_script("click 5 6\nshot s\n"));
+  std::vector<std::string> shots;
+  b.on_shot([&](const std::string& n) { shots.push_back(n); });
+  Pumped p{b, {}};
+  p.poll(500);
+  EXPECT_TRUE(p.events.empty());
+  b.click_events(true);
+  p.poll(102);
+  ASSERT_EQ(p.events.size(), 1u);
+  EXPECT_EQ(p.events[0].kind, InputEvent::Kind::Press);
+  p.poll(300);
+  // The shot, then the end of the script: the "end" shot and a close.
+  EXPECT_EQ(shots, (std::vector<std::string>{"s", "end"}));
+  EXPECT_EQ(p.events.back().kind, InputEvent::Kind::Quit);
+  EXPECT_TRUE(b.script_finished());
+}
+
+TEST(HeadlessBackendRelease, ALineIsTypedOnlyIntoLineInput) {
+  HeadlessBackend b(parse_script("line abc\n"));
+  Pumped p{b, {}};
+  p.poll(300);
+  EXPECT_TRUE(p.events.empty());
+  b.text_input(true, 0, 0);
+  p.poll(102);
+  ASSERT_EQ(p.events.size(), 2u);
+  EXPECT_EQ(p.events[0].kind, InputEvent::Kind::Text);
+  EXPECT_EQ(p.events[0].text, "abc");
+  EXPECT_EQ(p.events[1].key, key::enter);
+}
+
+}  // namespace
+}  // namespace kal

@@ -1,0 +1,119 @@
+// The SDL2_mixer device, on SDL's dummy audio driver: files load by their
+// extension, a tune plays once and stops when freed. Nothing waits for sound.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "screen/music.hpp"
+
+namespace kal {
+namespace {
+
+namespace fs = std::filesystem;
+
+void put32(std::string& s, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void put16(std::string& s, std::uint16_t v) {
+  s += static_cast<char>(v & 0xFF);
+  s += static_cast<char>(v >> 8);
+}
+
+// Two seconds of 8-bit mono silence.
+std::string wave_file() {
+  const std::uint32_t rate = 8000, samples = 2 * rate;
+  std::string s = "RIFF";
+  put32(s, 36 + samples);
+  s += "WAVEfmt ";
+  put32(s, 16);
+  put16(s, 1);  // PCM
+  put16(s, 1);  // mono
+  put32(s, rate);
+  put32(s, rate);
+  put16(s, 1);
+  put16(s, 8);
+  s += "data";
+  put32(s, samples);
+  s.append(samples, '\x80');
+  return s;
+}
+
+// One track, one note.
+std::string midi_file() {
+  const unsigned char bytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 0x60,
+                                 'M', 'T', 'r', 'k', 0, 0, 0, 12,
+                                 0x00, 0x90, 0x3C, 0x40, 0x60, 0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00};
+  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+class MixerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/kal-mixer-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    std::ofstream(dir / "TUNE.WAV", std::ios::binary) << wave_file();
+    std::ofstream(dir / "tune.mid", std::ios::binary) << midi_file();
+    std::ofstream(dir / "BROKEN.WAV", std::ios::binary) << "not a tune";
+    std::ofstream(dir / "BROKEN.MID", std::ios::binary) << "not a tune";
+    std::ofstream(dir / "TUNE.TXT", std::ios::binary) << wave_file();
+    device = make_mixer_device();
+    if (dynamic_cast<SilentMusicDevice*>(device.get())) GTEST_SKIP() << "no audio device";
+  }
+  void TearDown() override {
+    device.reset();
+    fs::remove_all(dir);
+  }
+
+  fs::path dir;
+  std::unique_ptr<MusicDevice> device;
+};
+
+TEST_F(MixerTest, LoadsByExtensionAndRefusesTheRest) {
+  EXPECT_EQ(device->load(dir / "MISSING.WAV"), 0);
+  EXPECT_EQ(device->load(dir / "BROKEN.WAV"), 0);
+  EXPECT_EQ(device->load(dir / "TUNE.TXT"), 0);  // a wave file, but named as none
+
+  const int wav = device->load(dir / "TUNE.WAV");
+  const int mid = device->load(dir / "tune.mid");
+  EXPECT_GT(wav, 0);
+  EXPECT_GT(mid, 0);
+  EXPECT_NE(wav, mid);
+  device->stop_and_free(wav);
+  device->stop_and_free(mid);
+
+  // The MIDI player reads a file only when it plays: a broken one may load,
+  // but playing and freeing it must stay harmless.
+  if (const int broken = device->load(dir / "BROKEN.MID"); broken > 0) {
+    device->play_once(broken);
+    device->stop_and_free(broken);
+  }
+}
+
+TEST_F(MixerTest, PlaysOneTuneAtATime) {
+  const int wav = device->load(dir / "TUNE.WAV");
+  const int mid = device->load(dir / "tune.mid");
+  ASSERT_GT(wav, 0);
+  ASSERT_GT(mid, 0);
+  EXPECT_FALSE(device->playing(wav));
+
+  device->play_once(wav);
+  EXPECT_TRUE(device->playing(wav));
+  device->play_once(mid);  // ends the wave tune
+  EXPECT_FALSE(device->playing(wav));
+  EXPECT_TRUE(device->playing(mid));
+
+  device->stop_and_free(mid);
+  EXPECT_FALSE(device->playing(mid));
+  device->play_once(mid);  // freed: nothing happens
+  EXPECT_FALSE(device->playing(mid));
+  device->stop_and_free(mid);  // twice: harmless
+  device->stop_and_free(wav);
+  device->stop_and_free(0);
+}
+
+}  // namespace
+}  // namespace kal

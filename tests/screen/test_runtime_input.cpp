@@ -1,0 +1,164 @@
+// Keys, clicks, the window close and line input as the game sees them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fake_backend.hpp"
+#include "screen/file_system.hpp"
+#include "screen/runtime.hpp"
+#include "screen/window_closed.hpp"
+#include "state/sjis.hpp"
+
+namespace kal {
+namespace {
+
+struct RuntimeFixture : ::testing::Test {
+  testing::FakeBackend backend;
+  ManualClock clock{LocalTime{2026, 12, 31, 23, 59, 58}};
+  PosixFileSystem fs;
+  SilentMusicDevice music;
+  Runtime rt{RuntimeParts{backend, clock, fs, music, std::filesystem::temp_directory_path()}};
+  int clicks = 0, cx = -1, cy = -1;
+
+  RuntimeFixture() {
+    rt.set_click_handler([this](int x, int y) {
+      rt.click_events(false);
+      ++clicks;
+      cx = x;
+      cy = y;
+    });
+  }
+};
+
+TEST_F(RuntimeFixture, KeysAreBufferedInOrderAndAnEmptyPollIsIdle) {
+  backend.key('a');
+  backend.key(key::up);
+  EXPECT_EQ(rt.inkey(), 'a');
+  EXPECT_EQ(rt.inkey(), key::up);
+  EXPECT_EQ(backend.idle_polls, 0);
+  EXPECT_EQ(rt.inkey(), key::none);
+  EXPECT_EQ(backend.idle_polls, 1);
+}
+
+TEST_F(RuntimeFixture, PressesCountOnlyWhileClickEventsAreOn) {
+  backend.press(10, 20);
+  EXPECT_EQ(rt.inkey(), key::none);  // off: dropped, not remembered
+  rt.click_events(true);
+  EXPECT_EQ(rt.inkey(), key::none);
+  EXPECT_EQ(clicks, 0);
+
+  backend.press(5, 6);                // queued while off...
+  rt.click_events(false);
+  rt.click_events(true);              // ...and dropped when switched on
+  rt.inkey();
+  EXPECT_EQ(clicks, 0);
+
+  backend.press(30, 40);
+  backend.press(50, 60);              // the handler switched events off: dropped
+  rt.inkey();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(cx, 30);
+  EXPECT_EQ(cy, 40);
+  EXPECT_FALSE(rt.click_events_on());
+  rt.click_events(true);
+  rt.inkey();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RuntimeFixture, APumpRunsTheClickButReadsNoKey) {
+  rt.click_events(true);
+  backend.key('x');
+  backend.press(1, 2);
+  rt.pump();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(rt.inkey(), 'x');
+}
+
+TEST_F(RuntimeFixture, ClosingTheWindowEndsAtTheNextPoll) {
+  backend.key('a');
+  backend.quit();
+  EXPECT_THROW(rt.inkey(), WindowClosed);
+  EXPECT_THROW(rt.pump(), WindowClosed);
+}
+
+TEST_F(RuntimeFixture, PausesDeliverNoInputAndMoveTheClock) {
+  EXPECT_EQ(rt.time_of_day(), "23:59:58");
+  EXPECT_EQ(rt.date(), "26/12/31");
+  backend.key('k');
+  rt.pause(300);
+  EXPECT_EQ(backend.paused_ticks, 300);
+  EXPECT_EQ(rt.time_of_day(), "00:00:01");
+  EXPECT_EQ(rt.date(), "27/01/01");
+  EXPECT_EQ(rt.inkey(), 'k');
+}
+
+struct LineCase {
+  std::vector<std::string> typed;  // one UTF-8 line per attempt, each ended by Enter
+  const char* result;              // UTF-8
+};
+
+class LineInputCases : public RuntimeFixture, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineInputCases, ReturnsOneField) {
+  for (const std::string& t : GetParam().typed) {
+    backend.text(t.c_str());
+    backend.key(key::enter);
+  }
+  rt.locate(19, 9);
+  std::string got = rt.line_input(SJ("名前は何にしますか ?  "));
+  EXPECT_EQ(utf8_from_sjis(got), GetParam().result);
+  EXPECT_FALSE(backend.text_on);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LineInputCases,
+    ::testing::Values(LineCase{{"  カルデロン  "}, "カルデロン"},
+                      LineCase{{""}, ""},
+                      LineCase{{"   "}, ""},
+                      LineCase{{"\" a,b: \""}, " a,b: "},
+                      LineCase{{"a,b", "ok"}, "ok"},
+                      LineCase{{"x:y", "\"q\""}, "q"},
+                      // A character with no Shift-JIS form is refused; its neighbours stay.
+                      LineCase{{"A😀B"}, "AB"},
+                      // "ソ" ends in byte 0x5C and is kept whole.
+                      LineCase{{"ソ"}, "ソ"}));
+
+TEST_F(RuntimeFixture, ACommaAsksAgainAndTheRequestIsErasedAfterwards) {
+  backend.text("a,b");
+  backend.key(key::enter);
+  backend.text("c");
+  backend.key(key::enter);
+  rt.locate(0, 5);
+  EXPECT_EQ(rt.line_input("? "), "c");
+  std::string dump = rt.text_dump_utf8();
+  EXPECT_EQ(dump.find("もう一度入力してください"), std::string::npos);
+  EXPECT_NE(dump.find("? c"), std::string::npos);
+}
+
+TEST_F(RuntimeFixture, BackspaceRemovesAWholeCharacter) {
+  backend.text("アイ");
+  backend.key(key::backspace);
+  backend.key('b');
+  backend.key(key::enter);
+  EXPECT_EQ(utf8_from_sjis(rt.line_input("")), "アb");
+}
+
+TEST_F(RuntimeFixture, TheEchoNeverPassesColumn79) {
+  rt.locate(70, 3);
+  backend.text("12345");           // columns 72..76
+  backend.text("アイ");            // columns 77..78 take "ア"; "イ" no longer fits
+  backend.text("z");               // column 79
+  backend.text("w");               // no room
+  backend.key(key::enter);
+  EXPECT_EQ(utf8_from_sjis(rt.line_input("> ")), "12345アz");
+}
+
+TEST_F(RuntimeFixture, ControlBytesNeverEnterALine) {
+  backend.key(0x1A);
+  backend.text("a\x1a" "b");
+  backend.key(key::enter);
+  EXPECT_EQ(rt.line_input(""), "ab");
+}
+
+}  // namespace
+}  // namespace kal

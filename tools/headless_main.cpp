@@ -1,0 +1,117 @@
+// kalderon-headless: plays the real game from a script, without a window.
+//   kalderon-headless --dir DIR --script FILE --out OUTDIR
+// Writes OUTDIR/NAME.txt (the text layer) and OUTDIR/NAME.png (the screen) for
+// each "shot NAME", the shot "end" when the script is used up, and
+// OUTDIR/music.txt (every music command sent). Exit status 0 when the script
+// ran to its end.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/game.hpp"
+#include "app/run_game.hpp"
+#include "screen/file_system.hpp"
+#include "screen/headless_backend.hpp"
+#include "screen/png.hpp"
+#include "screen/runtime.hpp"
+#include "screen/window_closed.hpp"
+#include "state/game_error.hpp"
+#include "state/sjis.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: kalderon-headless --dir DIR --script FILE --out OUTDIR\n";
+  return 2;
+}
+
+bool write_bytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream o(p, std::ios::binary | std::ios::trunc);
+  o.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(o);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path dir, script_path, out;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (i + 1 >= argc) return usage();
+    if (a == "--dir") dir = argv[++i];
+    else if (a == "--script") script_path = argv[++i];
+    else if (a == "--out") out = argv[++i];
+    else return usage();
+  }
+  if (dir.empty() || script_path.empty() || out.empty()) return usage();
+
+  std::ifstream in(script_path, std::ios::binary);
+  if (!in) {
+    std::cerr << "kalderon-headless: cannot read " << script_path << "\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<kal::ScriptEvent> script;
+  try {
+    script = kal::parse_script(text.str());
+  } catch (const std::exception& e) {
+    std::cerr << "kalderon-headless: " << e.what() << "\n";
+    return 2;
+  }
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (!fs::is_directory(dir)) {
+    std::cerr << "kalderon-headless: no game directory " << dir << "\n";
+    return 2;
+  }
+
+  kal::HeadlessBackend backend(std::move(script));
+  kal::ManualClock clock(kal::LocalTime{2026, 12, 1, 10, 0, 0});
+  kal::PosixFileSystem files;
+  kal::SilentMusicDevice music;
+  int status = 0;
+  std::string failure;
+  {
+    kal::Runtime rt({backend, clock, files, music, fs::absolute(dir)});
+    bool shot_failed = false;
+    backend.on_shot([&](const std::string& name) {
+      kal::Frame f = rt.compose_frame();
+      auto png = kal::encode_png(f);
+      if (!write_bytes(out / (name + ".txt"), rt.text_dump_utf8()) ||
+          !write_bytes(out / (name + ".png"), std::string(png.begin(), png.end())))
+        shot_failed = true;
+    });
+    kal::Game game(rt);
+    try {
+      kal::run_game(game);
+      // The game ended by itself: fine when it had read the whole script.
+      if (backend.position() < backend.script().size())
+        failure = "the game ended before the script did (at event " + std::to_string(backend.position()) + ")";
+      else if (!backend.script_finished())
+        backend.finish();
+    } catch (const kal::WindowClosed&) {
+      if (!backend.script_finished()) failure = "the window closed before the script ended";
+    } catch (const kal::ScriptStuck& s) {
+      failure = s.why;
+    } catch (const kal::GameError& e) {
+      failure = std::string("unhandled game error: ") + e.what();
+    }
+    if (failure.empty() && rt.fatal_shown())
+      failure = "the game stopped on its error screen (" + std::to_string(rt.fatal_number()) + ")";
+    if (shot_failed && failure.empty()) failure = "a shot could not be written to " + out.string();
+    std::string record;
+    for (const std::string& c : rt.music().record()) record += kal::utf8_from_sjis(c) + "\n";
+    write_bytes(out / "music.txt", record);
+  }
+  if (!failure.empty()) {
+    std::cerr << "kalderon-headless: " << failure << "\n";
+    status = 1;
+  }
+  return status;
+}
