@@ -1,18 +1,26 @@
 // kalderon-inspect: prints what the game's rules compute, in plain text.
 //   kalderon-inspect draws N   the first N draws of the generator from its
 //                              start state, as whole numbers k (draw = k / 2^23)
+//   kalderon-inspect random-table L
+//                              the labyrinth random table of labyrinth number L
+//                              (0 .. 16777216): 4001 lines "j value", j = 0..4000
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "state/arith.hpp"
+#include "state/fixed_random_table.hpp"
+#include "state/game_tables.hpp"
 #include "state/rng.hpp"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: kalderon-inspect draws N\n";
+  std::cerr << "usage: kalderon-inspect draws N\n"
+               "       kalderon-inspect random-table L\n";
   return 2;
 }
 
@@ -38,6 +46,21 @@ int main(int argc, char** argv) {
         std::fwrite(out.data(), 1, out.size(), stdout);
         out.clear();
       }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+  }
+  if (cmd == "random-table") {
+    long labyrinth = 0;
+    // The number is a single-precision cell: beyond 2^24 it is no longer exact.
+    if (argc != 3 || !parse_count(argv[2], labyrinth) || labyrinth > 16777216) return usage();
+    auto tables = std::make_unique<kal::GameTables>();
+    tables->global_record(kal::gr::labyrinth_number) = static_cast<float>(labyrinth);
+    kal::Rng rng;
+    kal::build_fixed_random_table(*tables, rng);
+    std::string out;
+    for (int j = 0; j < kal::fixed_random_entries; ++j) {
+      out += std::to_string(j) + ' ' + std::to_string(kal::to_int32(tables->fixed_random_table[j])) + '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

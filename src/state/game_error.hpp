@@ -1,5 +1,5 @@
 #pragma once
-// Run-time errors carry the game's error codes (6 overflow, 9 index out of
+// Run-time errors carry the game's error codes (4 out of data, 6 overflow, 9 index out of
 // range, 11 division by zero, 54 read past end, 57 file not open, 60/72 disk
 // not ready, 63 file not found, 64 file exists, 67 disk full, 73 write-protected).
 #include <stdexcept>
@@ -8,6 +8,7 @@
 namespace kal {
 
 namespace err {
+inline constexpr int out_of_data = 4;
 inline constexpr int overflow = 6;
 inline constexpr int subscript = 9;
 inline constexpr int division_by_zero = 11;

@@ -336,6 +336,29 @@ struct GameTables {
     return character_fields(slot, f);
   }
 
+  // --- the party's derived values and its saved marching order ---------------
+  // member_record: one row per party position (row p - 1 = position p) of 37
+  // fields; field names in rules/combat_values.hpp (namespace mr). Rows move
+  // with their members (fields 0..35), field 36 stays with the position.
+  CheckedGrid<float, max_party_size, 37> member_record;
+  // saved_party_order: the marching order (roster slot + 1 per position, cells
+  // 0..5) as it was when the current fight began; cells 6 and 7 are never
+  // written and nothing clears the cells after a fight.
+  CheckedArray<float, 8> saved_party_order;
+
+  // --- the properties of the item last given to ICAL ---------------------------
+  // item_props: 13 cells rewritten by every ICAL call (rules/item_properties.hpp
+  // names them, namespace ip); valid only until the next call, never saved.
+  CheckedArray<float, 13> item_props;
+
+  // --- the floor the party is on ------------------------------------------------
+  // floor_map(x, y, layer): 20 by 20 cells of 4 layers (content, west edge,
+  // south edge, room mark), each value parameter * 100 + code; the encoding
+  // is in labyrinth/floor_encoding.hpp. floor_room_map(x, y): the room marks
+  // (layer 3) as they stood at the end of the last floor build.
+  CheckedCube<float, 20, 20, 4> floor_map;
+  CheckedGrid<float, 20, 20> floor_room_map;
+
   bool operator==(const GameTables&) const = default;
 };
 

@@ -188,7 +188,13 @@ bool x_server_matches(SDL_Window* window, const Frame& f, int scale, int ox, int
   if (std::system("command -v xwd >/dev/null 2>&1") != 0) return false;
   std::vector<Rgb> px;
   int w = 0, h = 0;
-  if (!x_server_picture(window, px, w, h)) {
+  // The server may still be busy with a resize: ask again a few times.
+  bool got = false;
+  for (int attempt = 0; attempt < 5 && !got; ++attempt) {
+    if (attempt > 0) SDL_Delay(200);
+    got = x_server_picture(window, px, w, h);
+  }
+  if (!got) {
     ADD_FAILURE() << "xwd gave no 32-bit picture of the window";
     return true;
   }
