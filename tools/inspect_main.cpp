@@ -4,14 +4,23 @@
 //   kalderon-inspect random-table L
 //                              the labyrinth random table of labyrinth number L
 //                              (0 .. 16777216): 4001 lines "j value", j = 0..4000
+//   kalderon-inspect item CODE | items A B [--dir DIR]
+//                              item_props and name per code (rules/item_inspect.hpp)
+//   kalderon-inspect exp CLASS LEVEL
+//                              the experience a member of class CLASS (0..7) at
+//                              level LEVEL needs for the next level (LVCALC)
 #include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "rules/experience.hpp"
+#include "rules/item_inspect.hpp"
 #include "state/arith.hpp"
+#include "state/class_table.hpp"
 #include "state/fixed_random_table.hpp"
 #include "state/game_tables.hpp"
 #include "state/rng.hpp"
@@ -20,7 +29,10 @@ namespace {
 
 int usage() {
   std::cerr << "usage: kalderon-inspect draws N\n"
-               "       kalderon-inspect random-table L\n";
+               "       kalderon-inspect random-table L\n"
+               "       kalderon-inspect item CODE [--dir DIR]\n"
+               "       kalderon-inspect items A B [--dir DIR]\n"
+               "       kalderon-inspect exp CLASS LEVEL\n";
   return 2;
 }
 
@@ -48,6 +60,21 @@ int main(int argc, char** argv) {
       }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+  }
+  if (cmd == "item" || cmd == "items") {
+    return kal::inspect_items(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
+  }
+  if (cmd == "exp") {
+    long cls = 0, level = 0;
+    if (argc != 4 || !parse_count(argv[2], cls) || cls > 7 || !parse_count(argv[3], level)) return usage();
+    auto tables = std::make_unique<kal::GameTables>();
+    kal::fill_class_table(*tables);
+    tables->character_fields(0, kal::fld::character_identity_code) = static_cast<float>(cls);
+    tables->character_wide(0, kal::wide::char_level) = static_cast<double>(level);
+    kal::LVCALC(*tables);
+    // A whole number, printed in full (it may pass 2^63 for absurd levels).
+    std::printf("%.0f\n", tables->adventure_totals[kal::adv::next_level_experience]);
     return 0;
   }
   if (cmd == "random-table") {

@@ -1,0 +1,130 @@
+#include "rules/party_panel.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "rules/combat_values.hpp"
+#include "rules/party_order.hpp"
+#include "state/arith.hpp"
+#include "state/encodings.hpp"
+#include "state/number_text.hpp"
+#include "state/print_using.hpp"
+#include "state/sjis.hpp"
+
+namespace kal {
+
+namespace {
+
+namespace colour {
+inline constexpr int black = 0;
+inline constexpr int blue = 3;
+inline constexpr int red = 5;
+inline constexpr int magenta = 7;
+inline constexpr int cyan = 11;
+inline constexpr int yellow = 13;
+inline constexpr int row_text = 6;
+}  // namespace colour
+
+int decimal_digit(double v, double weight) { return MOD(INT(v / weight), 10); }
+
+void draw_bar(Game& g, int k, double status, double hp, double max) {
+  const int y1 = bar_top(k), y2 = bar_bottom(k);
+  g.rt.fill_box(1, y1, 21, y2, colour::black, colour::black);
+  if (status > 19000) {
+    g.rt.gtext(3, y1, SJ("×"), colour::blue);
+    return;
+  }
+  if (status == 1 && hp == max) {
+    g.rt.fill_box(1, y1, 21, y2, colour::cyan, colour::cyan);
+    return;
+  }
+  const int c = status == 1 ? colour::yellow : status == 1001 ? colour::magenta : colour::red;
+  g.rt.fill_box(1, y1, 23, y2, colour::black, colour::black);
+  g.rt.fill_box(1, y1, hp_bar_end(hp, max), y2, c, c);
+}
+
+void print_at(Runtime& rt, int col, int row, const std::string& s) {
+  rt.locate(col, row);
+  rt.print(s);
+}
+
+void draw_status(Game& g, int row, double status) {
+  const auto& names = g.status_names;
+  g.rt.locate(70, row);
+  if (status == 25000) {
+    g.rt.print(names[7]);
+    return;
+  }
+  if (status == 20000) {
+    g.rt.print(names[6]);
+    return;
+  }
+  const bool poisoned = decimal_digit(status, 1000) == 1;
+  if (poisoned) {
+    g.rt.print(names[4]);
+    g.rt.locate(73, row);
+  }
+  if (status >= 10000)
+    g.rt.print(names[5]);
+  else if (decimal_digit(status, 100) == 1)
+    g.rt.print(names[3]);
+  else if (decimal_digit(status, 10) == 1)
+    g.rt.print(names[2]);
+  else if (status == 1)
+    g.rt.print(names[1]);
+  print_at(g.rt, 68, row, poisoned ? SJ("－") : std::string("  "));
+}
+
+void draw_row(Game& g, int k) {
+  const int row = panel_row(k);
+  const int s = party_member_slot(g, k);
+  const double status = g.character_fields(s, fld::status_code);
+  const double identity = g.character_fields(s, fld::character_identity_code);
+  const double hp = g.character_wide(s, wide::char_hp);
+  const double max = g.character_wide(s, wide::char_max_hp);
+
+  print_at(g.rt, 0, row, std::string(79, ' '));
+  draw_bar(g, k, status, hp, max);
+
+  g.rt.colour(colour::row_text);
+  print_at(g.rt, 3, row, g.character_names[s]);
+  print_at(g.rt, 19, row, g.alignment_names[decimal_digit(identity, 100)]);
+  print_at(g.rt, 24, row, g.class_names[MOD(identity, 100)]);
+  const double ac = static_cast<double>(g.member_record(k - 1, mr::member_ac)) -
+                    static_cast<double>(g.character_fields(s, fld::ac_modifier));
+  print_at(g.rt, 38, row, number_print(ac));
+  if (g.game_state[gs::mad_member] == 0)
+    print_at(g.rt, 45, row, print_using("#########@", {hp, " /"}));
+  else
+    print_at(g.rt, 45, row, "       ?  /");
+  const float trend = g.member_record(k - 1, mr::hp_trend);
+  if (trend < 0)
+    print_at(g.rt, 54, row, "-");
+  else if (trend > 0)
+    print_at(g.rt, 54, row, "+");
+  print_at(g.rt, 56, row, number_print(max));
+  draw_status(g, row, status);
+}
+
+}  // namespace
+
+int hp_bar_end(double hp, double max) {
+  if (max == 0) return 2;
+  // Clamped before the conversion: HP far above the maximum would not fit an int.
+  return to_int32(std::clamp(INT(hp * 20 / max) + 2, 1.0, 23.0));
+}
+
+void draw_party_panel(Game& g) {
+  float& mode = g.game_state[gs::screen_mode];
+  if (mode == 2) return;
+  if (mode == 5) mode = 2;
+  const int size = to_int32(g.party_table[pt::party_size]);
+  for (int k = 1; k <= size; ++k) draw_row(g, k);
+}
+
+void CCHEC2(Game& g) {
+  order_party(g);
+  draw_party_panel(g);
+}
+
+}  // namespace kal
