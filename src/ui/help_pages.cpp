@@ -1,0 +1,144 @@
+#include "ui/help_pages.hpp"
+
+#include <string>
+
+#include "state/sjis.hpp"
+#include "ui/input_wait.hpp"
+
+namespace kal {
+
+namespace {
+
+namespace colour {
+inline constexpr int prompt = 4;  // text
+inline constexpr int hint = 5;    // text
+inline constexpr int effect = 6;  // text
+inline constexpr int area = 11;
+inline constexpr int view = 15;
+}  // namespace colour
+
+inline constexpr int prompt_col = 32;
+
+void print_at(Runtime& rt, int col, int row, const std::string& s) {
+  rt.locate(col, row);
+  rt.print(s);
+}
+
+// The exploration screen at full size: frame, walls and the corridor's depth.
+void draw_exploration_view(Runtime& rt) {
+  rt.box(5, 17, 635, 413, colour::view);
+  rt.box(302, 197, 338, 233, colour::view);
+  struct Upright {
+    int x, y1, y2;
+  };
+  static constexpr Upright uprights[] = {
+      {32, 21, 409}, {608, 21, 409}, {176, 71, 359}, {464, 71, 359},
+      {248, 143, 287}, {392, 143, 287}, {284, 179, 251}, {356, 179, 251},
+  };
+  for (const Upright& u : uprights) rt.line(u.x, u.y1, u.x, u.y2, colour::view);
+  rt.line(126, 21, 302, 197, colour::view);
+  rt.line(126, 409, 302, 233, colour::view);
+  rt.line(338, 197, 514, 21, colour::view);
+  rt.line(338, 233, 514, 409, colour::view);
+}
+
+// The borders of the eight click areas.
+void draw_click_areas(Runtime& rt) {
+  for (int x : {200, 440}) {
+    rt.line(x, 1, x, 140, colour::area);
+    rt.line(x, 290, x, 431, colour::area);
+  }
+  for (int y : {140, 290}) {
+    rt.line(1, y, 200, y, colour::area);
+    rt.line(440, y, 639, y, colour::area);
+  }
+  rt.line(200, 140, 440, 290, colour::area);
+  rt.line(200, 290, 440, 140, colour::area);
+}
+
+void draw_area_names(Runtime& rt) {
+  struct Name {
+    const char* utf8;
+    int x, y;
+  };
+  // In drawing order: top left, top right, top middle, bottom middle, left,
+  // right, bottom left, bottom right.
+  static constexpr Name names[] = {
+      {"直進する", 36, 52},   {"扉を開く", 476, 52}, {"前進する", 256, 72},  {"後を向く", 256, 322},
+      {"左を向く", 78, 197},  {"右を向く", 434, 197}, {"休息する", 36, 342}, {"地図表示", 476, 342},
+  };
+  for (const Name& n : names) rt.gtext(n.x, n.y, sjis_from_utf8(n.utf8), colour::area, 2, 2);
+  rt.gtext(458, 386, SJ("（MEMORY 呪文使用時）"), colour::area);
+}
+
+void draw_key_hints(Runtime& rt) {
+  struct Hint {
+    const char* utf8;
+    int row, col;
+  };
+  // Top left, top middle, top right, left, bottom middle, right, bottom left, bottom right.
+  static constexpr Hint hints[] = {
+      {"(Hit G or 7 or / Key)", 6, 2},   {"(Hit F or 8 or ↑ Key)", 8, 29}, {"(Hit P or 9 or * Key)", 6, 57},
+      {"(Hit L or 4 or ← Key)", 14, 4},  {"(Hit B or 2 or ↓ Key)", 21, 29}, {"(Hit R or 6 or → Key)", 14, 55},
+      {"(Hit Z or 1 or = Key)", 23, 2},  {"(Hit M or 3 Key)", 23, 59},
+  };
+  rt.colour(colour::hint);
+  for (const Hint& h : hints) print_at(rt, h.col, h.row, sjis_from_utf8(h.utf8));
+}
+
+// The effect of each shown trap, as two pieces printed side by side.
+struct TrapLine {
+  int trap;
+  const char* first;
+  const char* second;
+};
+constexpr TrapLine trap_lines[] = {
+    {0, "罠の解除を試みた者が", "毒に侵される"},
+    {1, "罠の解除を試みた者が", "ダメージを受ける"},
+    {2, "全員が少しの", "ダメージを受ける"},
+    {3, "何人かが", "毒に侵される"},
+    {4, "何人かが", "ダメージを受ける"},
+    {6, "魔法呪文", "の使い手が麻痺･石化する"},
+    {7, "神聖呪文", "の使い手が麻痺･石化する"},
+    {8, "盗賊技能", "の使い手が麻痺･石化する"},
+    {10, "何人かが", "アイテムを失う"},
+    {11, "何人かが", "呪文の残りが減少する"},
+    {13, "誰か１人の能力値が減少する", ""},
+    {14, "誰か１人が霊魂となる", ""},
+};
+inline constexpr int first_trap_row = 5;
+inline constexpr int trap_name_col = 9;
+inline constexpr int trap_effect_col = 39;
+
+}  // namespace
+
+void help_page_wait(Game& g, int prompt_row) {
+  g.rt.colour(colour::prompt);
+  wait_with_prompt(g, prompt_col, prompt_row);
+}
+
+void HYOJI8(Game& g) {
+  g.rt.cls();
+  draw_exploration_view(g.rt);
+  draw_click_areas(g.rt);
+  draw_area_names(g.rt);
+  draw_key_hints(g.rt);
+  help_page_wait(g, controls_prompt_row);
+}
+
+void HYOJI9(Game& g) {
+  g.rt.cls();
+  // The names keep the text colour the caller left.
+  int row = first_trap_row;
+  for (const TrapLine& t : trap_lines) print_at(g.rt, trap_name_col, row++, g.trap_names[t.trap]);
+  g.rt.colour(colour::effect);
+  row = first_trap_row;
+  for (const TrapLine& t : trap_lines) {
+    g.rt.locate(trap_effect_col, row++);
+    g.rt.print(sjis_from_utf8(t.first));
+    g.rt.print(sjis_from_utf8(t.second));
+  }
+  help_page_wait(g, traps_prompt_row);
+}
+
+}  // namespace kal

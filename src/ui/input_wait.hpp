@@ -1,0 +1,41 @@
+#pragma once
+// The game's shared input waits.
+//
+// Both waits clear mouse_clicked, switch the left-button event on and poll the
+// keyboard without pausing until a key arrives or mouse_clicked is set (the
+// click handler installed at start-up sets it and switches the event off).
+// When a key ended the wait the event is switched off here. When a key and a
+// click arrive at the same poll the click wins and the key is dropped.
+#include <string_view>
+
+#include "app/game.hpp"
+
+namespace kal {
+
+// The menu wait: the key that ended the wait, or key::none when a click ended
+// it (its position is in mouse_x and mouse_y, mouse_clicked is 1).
+int wait_key_or_click(Game& g);
+
+// The poll counter of the alternating prompt restarts at 0 once it exceeds
+// this value (29999 on the data error screen).
+inline constexpr int prompt_wrap_above = 30000;
+inline constexpr int prompt_phase_polls = 5000;
+
+// The two 17-column prompts that take turns.
+std::string_view click_prompt();  // "Click Left Button"
+std::string_view key_prompt();    // "   Hit Any Key   "
+
+// The counter after one more empty poll: +1, and 0 once it exceeds wrap_above.
+int next_prompt_count(int counter, int wrap_above = prompt_wrap_above);
+// The prompt shown for a counter value: "Click Left Button" while
+// INT(counter / 5000) is even, "   Hit Any Key   " while it is odd.
+std::string_view prompt_for_count(int counter);
+
+// The key-or-click wait with the alternating prompt at (col, row), in the text
+// colour the caller set. Every poll that finds nothing counts one more and
+// prints the prompt for the new count, so the first prompt is "Click Left
+// Button"; a key or click waiting already ends the wait before any prompt is
+// printed. The prompt stays on screen. Returns like wait_key_or_click.
+int wait_with_prompt(Game& g, int col, int row, int wrap_above = prompt_wrap_above);
+
+}  // namespace kal

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "ui/input_wait.hpp"
+#include "ui_test_support.hpp"
+
+namespace kal {
+namespace {
+
+using testing::UiFixture;
+
+TEST(PromptCounter, CountsAndRestartsOnceItPassesTheLimit) {
+  struct Case {
+    int counter, wrap, next;
+  } cases[] = {{0, 30000, 1}, {29999, 30000, 30000}, {30000, 30000, 0}, {29998, 29999, 29999}, {29999, 29999, 0}};
+  for (const Case& c : cases) EXPECT_EQ(next_prompt_count(c.counter, c.wrap), c.next) << c.counter << " " << c.wrap;
+}
+
+TEST(PromptCounter, AlternatesEveryFiveThousand) {
+  const std::map<int, std::string_view> shown = {{0, "Click Left Button"}, {1, "Click Left Button"},
+                                                 {4999, "Click Left Button"}, {5000, "   Hit Any Key   "},
+                                                 {9999, "   Hit Any Key   "}, {10000, "Click Left Button"},
+                                                 {29999, "   Hit Any Key   "}, {30000, "Click Left Button"}};
+  for (const auto& [count, text] : shown) EXPECT_EQ(prompt_for_count(count), text) << count;
+}
+
+TEST(MenuWait, KeyEndsItAndSwitchesClicksOff) {
+  UiFixture f;
+  f.g.game_state[gs::mouse_clicked] = 1;  // an old click does not count
+  f.backend.key('5', 3);
+  EXPECT_EQ(wait_key_or_click(f.g), '5');
+  EXPECT_EQ(f.g.game_state[gs::mouse_clicked], 0);
+  EXPECT_FALSE(f.rt.click_events_on());
+  EXPECT_GE(f.backend.idle_polls, 3);
+}
+
+TEST(MenuWait, ClickWinsOverAKeyOfTheSamePoll) {
+  UiFixture f;
+  f.backend.key('5', 2);
+  f.backend.press(100, 200, 2);
+  EXPECT_EQ(wait_key_or_click(f.g), key::none);
+  EXPECT_EQ(f.g.game_state[gs::mouse_clicked], 1);
+  EXPECT_EQ(f.g.game_state[gs::mouse_x], 100);
+  EXPECT_EQ(f.g.game_state[gs::mouse_y], 200);
+  EXPECT_FALSE(f.rt.click_events_on());
+}
+
+// The screen at the pump after n empty polls shows the prompt of count n.
+struct PromptWatch {
+  UiFixture& f;
+  std::map<long, std::string> seen;
+  PromptWatch(UiFixture& fx, int col, int row, std::vector<long> at) : f(fx) {
+    f.backend.on_pump = [this, col, row, at](long idle) {
+      for (long n : at)
+        if (n == idle) seen[n] = f.text(col, row, 17);
+    };
+  }
+};
+
+TEST(PromptWait, AlternatesAtTheBoundariesAndRestarts) {
+  for (int wrap : {30000, 29999}) {
+    UiFixture f;
+    f.rt.colour(3);
+    PromptWatch w(f, 30, 14, {1, 4999, 5000, 9999, 10000, 29999, 30000, 30001, 35000, 35001});
+    f.backend.key(key::enter, 35002);
+    EXPECT_EQ(wait_with_prompt(f.g, 30, 14, wrap), key::enter);
+    const std::string click = "Click Left Button", hit = "   Hit Any Key   ";
+    EXPECT_EQ(w.seen[1], click);
+    EXPECT_EQ(w.seen[4999], click);
+    EXPECT_EQ(w.seen[5000], hit);
+    EXPECT_EQ(w.seen[9999], hit);
+    EXPECT_EQ(w.seen[10000], click);
+    // 30000 polls: count 30000 (limit 30000) or 0 (limit 29999); both even.
+    EXPECT_EQ(w.seen[29999], hit);
+    EXPECT_EQ(w.seen[30000], click);
+    EXPECT_EQ(w.seen[30001], click);
+    // After the restart the phases are counted from it again.
+    EXPECT_EQ(w.seen[35000], wrap == 30000 ? click : hit);
+    EXPECT_EQ(w.seen[35001], hit);
+    EXPECT_EQ(f.colour(30, 14), 3);
+    EXPECT_FALSE(f.rt.click_events_on());
+  }
+}
+
+TEST(PromptWait, InputWaitingAlreadyEndsItBeforeAnyPrompt) {
+  UiFixture f;
+  f.backend.key(key::down);
+  EXPECT_EQ(wait_with_prompt(f.g, 32, 15), key::down);
+  EXPECT_TRUE(f.row_blank(15));
+}
+
+TEST(PromptWait, ClickEndsItWithTheHandlersFlag) {
+  UiFixture f;
+  f.backend.press(5, 6, 10);
+  EXPECT_EQ(wait_with_prompt(f.g, 32, 15), key::none);
+  EXPECT_EQ(f.g.game_state[gs::mouse_clicked], 1);
+  EXPECT_EQ(f.text(32, 15, 17), "Click Left Button");
+  EXPECT_FALSE(f.rt.click_events_on());
+}
+
+}  // namespace
+}  // namespace kal
