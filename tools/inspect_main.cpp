@@ -4,6 +4,8 @@
 //   kalderon-inspect random-table L
 //                              the labyrinth random table of labyrinth number L
 //                              (0 .. 16777216): 4001 lines "j value", j = 0..4000
+//   kalderon-inspect floor L F [--art] | floors L A B
+//                              generated floors (labyrinth/floor_inspect.hpp)
 //   kalderon-inspect item CODE | items A B [--dir DIR]
 //                              item_props and name per code (rules/item_inspect.hpp)
 //   kalderon-inspect exp CLASS LEVEL
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "labyrinth/floor_inspect.hpp"
 #include "rules/experience.hpp"
 #include "rules/item_inspect.hpp"
 #include "state/arith.hpp"
@@ -30,6 +33,8 @@ namespace {
 int usage() {
   std::cerr << "usage: kalderon-inspect draws N\n"
                "       kalderon-inspect random-table L\n"
+               "       kalderon-inspect floor L F [--art]\n"
+               "       kalderon-inspect floors L A B\n"
                "       kalderon-inspect item CODE [--dir DIR]\n"
                "       kalderon-inspect items A B [--dir DIR]\n"
                "       kalderon-inspect exp CLASS LEVEL\n";
@@ -61,6 +66,9 @@ int main(int argc, char** argv) {
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;
+  }
+  if (cmd == "floor" || cmd == "floors") {
+    return kal::inspect_floors(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
   }
   if (cmd == "item" || cmd == "items") {
     return kal::inspect_items(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);

@@ -1,6 +1,8 @@
 #pragma once
 // The game: the program-wide tables, the runtime and the one random generator.
 // Procedures are functions on it; screens that jump are places (place.hpp).
+#include <functional>
+
 #include "screen/runtime.hpp"
 #include "state/game_tables.hpp"
 #include "state/rng.hpp"
@@ -17,6 +19,38 @@ class Game : public GameTables {
   // The left-press handler installed at start-up: it switches click events
   // off and records the press in mouse_clicked, mouse_x and mouse_y.
   void mouse_click_handler(int x, int y);
+
+  // --- cells of the main program (start-up, saving, error handler) ---------
+  // 1 when the shop list leaves out its equip, AC, damage and bonus columns;
+  // saved in the tens digit of option_digits.
+  float simple_shop_display = 0;
+  // The key last read without waiting by the error handler's and the data
+  // error screen's waits (key::none: empty).
+  int input_key = key::none;
+  // 1 while the labyrinth entrance loads, draws and frees a monster picture:
+  // a failure then only switches the pictures off.
+  float picture_loading = 0;
+  // The key line and the check line of the last save.
+  float save_key = 0;
+  float save_check_value = 0;
+  // The input of title_banner: 23, 21 ... 3 during the start-up, 1 in town.
+  float banner_step = 0;
+  // Called with each banner step as it is drawn (tests follow the start-up's
+  // progress with it).
+  std::function<void(int step)> banner_watch;
+  // The labyrinth's own count of the floor the party is on: the town sets 1
+  // for a new expedition, current_floor for a resumed one.
+  float entry_floor = 0;
+  // 0 for a new expedition, 1 for one resumed from a save inside the
+  // labyrinth (the adventure number shown is the count + 1 - resume_flag).
+  float resume_flag = 0;
+  // --- end of the main program's cells -------------------------------------
+
+  // --- exploration values of the main program (labyrinth) ------------------
+  // The content code of the party's cell (floor_map layer 0 MOD 100), set by
+  // every step top; 6 (darkness) makes the redraw show the dark view.
+  int cell_code = 0;
+  // --- end of the exploration values ---------------------------------------
 };
 
 }  // namespace kal

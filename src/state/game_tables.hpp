@@ -359,6 +359,13 @@ struct GameTables {
   CheckedCube<float, 20, 20, 4> floor_map;
   CheckedGrid<float, 20, 20> floor_room_map;
 
+  // --- the walls around the party (labyrinth/view_slots.hpp) -----------------
+  // view_cells: cells 0..19 the wall class of each view slot as CALC last
+  // classified it (0 door, 1 hidden passage, 2 open, 3 wall), cells 20..39 the
+  // content code of the cell beyond that wall. Never saved.
+  CheckedArray<float, 40> view_cells;
+  // --- end of the walls around the party -------------------------------------
+
   bool operator==(const GameTables&) const = default;
 };
 
