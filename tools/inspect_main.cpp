@@ -11,6 +11,8 @@
 //   kalderon-inspect exp CLASS LEVEL
 //                              the experience a member of class CLASS (0..7) at
 //                              level LEVEL needs for the next level (LVCALC)
+//   kalderon-inspect exptable  the guild's experience table (levels 2..20 and
+//                              the increment per level after 20), TAB-separated
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -27,6 +29,7 @@
 #include "state/fixed_random_table.hpp"
 #include "state/game_tables.hpp"
 #include "state/rng.hpp"
+#include "town/guild/experience_table.hpp"
 
 namespace {
 
@@ -37,7 +40,8 @@ int usage() {
                "       kalderon-inspect floors L A B\n"
                "       kalderon-inspect item CODE [--dir DIR]\n"
                "       kalderon-inspect items A B [--dir DIR]\n"
-               "       kalderon-inspect exp CLASS LEVEL\n";
+               "       kalderon-inspect exp CLASS LEVEL\n"
+               "       kalderon-inspect exptable\n";
   return 2;
 }
 
@@ -72,6 +76,13 @@ int main(int argc, char** argv) {
   }
   if (cmd == "item" || cmd == "items") {
     return kal::inspect_items(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr);
+  }
+  if (cmd == "exptable") {
+    if (argc != 2) return usage();
+    auto tables = std::make_unique<kal::GameTables>();
+    kal::fill_class_table(*tables);
+    std::fputs(kal::experience_table_listing(*tables).c_str(), stdout);
+    return 0;
   }
   if (cmd == "exp") {
     long cls = 0, level = 0;

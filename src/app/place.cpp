@@ -1,14 +1,41 @@
 #include "app/place.hpp"
 
-#include "app/demo_place.hpp"
+#include "app/error_handler.hpp"
 #include "app/game.hpp"
+#include "app/program_end.hpp"
+#include "app/start_up.hpp"
+#include "state/game_error.hpp"
+#include "town/facility_places.hpp"
+#include "town/pub.hpp"
+#include "town/town_hub.hpp"
+#include "town/town_music.hpp"
 
 namespace kal {
 
 Place run_place(Game& game, Place place) {
   switch (place) {
-    case Place::Demo:
-      return demo_place(game);
+    case Place::StartUp:
+      return start_up(game);
+    case Place::Town:
+      return town_hub(game);
+    case Place::TownMusic:
+      return start_town_music(game);
+    case Place::PlayEnd:
+      return log_play_end(game);
+    case Place::Pub:
+      return pub_screen(game);
+    case Place::Shop:
+      return shop_screen(game);
+    case Place::Hotel:
+      return hotel_screen(game);
+    case Place::Temple:
+      return temple_screen(game);
+    case Place::Castle:
+      return castle_screen(game);
+    case Place::Guild:
+      return guild_visit(game);
+    case Place::LabyrinthEntrance:
+      return labyrinth_entrance(game);
     case Place::Exit:
       break;
   }
@@ -16,7 +43,13 @@ Place run_place(Game& game, Place place) {
 }
 
 void run_places(Game& game, Place start) {
-  for (Place p = start; p != Place::Exit;) p = run_place(game, p);
+  for (Place p = start; p != Place::Exit;) {
+    try {
+      p = run_place(game, p);
+    } catch (const GameError& e) {
+      unexpected_error_screen(game, e.code(), where::place_base + static_cast<int>(p));
+    }
+  }
 }
 
 }  // namespace kal

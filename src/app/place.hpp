@@ -7,12 +7,24 @@ namespace kal {
 class Game;
 
 enum class Place {
-  Demo,
-  Exit,  // the program ends
+  StartUp,    // the start of the program
+  Town,       // town_hub: the whole town screen
+  TownMusic,  // start_town_music: the town menu over the screen as it is
+  PlayEnd,    // log_play_end: the road to the program's end
+  Pub,                // pub_screen: the pub until it leaves for the town
+  Shop,               // shop_screen
+  Hotel,              // hotel_screen
+  Temple,             // temple_screen
+  Castle,             // castle_screen
+  Guild,              // guild_visit: the guild with its tune
+  LabyrinthEntrance,  // labyrinth_entrance: the entrance screen on a cleared screen
+  Exit,       // the program ends
 };
 
 Place run_place(Game& game, Place place);
-// Runs places from `start` until Exit.
+// Runs places from `start` until Exit. An error that leaves a place (one that
+// no file operation's handler took) shows the unexpected-error screen, which
+// ends the run with UnhandledError (app/error_handler.hpp).
 void run_places(Game& game, Place start);
 
 }  // namespace kal

@@ -114,10 +114,10 @@ void Runtime::poll_events() {
         input_.push_back(std::move(e));
         break;
       case InputEvent::Kind::Editing:
-        if (line_mode_) {
-          preedit_utf8_ = e.text;
-          preedit_cursor_ = e.cursor;
-        }
+        // Only the line editor shows pre-edit text; it takes the changes in
+        // order with the keys, so a key can tell whether the input method
+        // was composing when it came.
+        if (line_mode_) input_.push_back(std::move(e));
         break;
       case InputEvent::Kind::Press:
         // A press counts only while click events are on; the first one wins.
@@ -202,57 +202,41 @@ std::string Runtime::line_input(std::string_view prompt_sjis) {
   print(prompt_sjis);
   const int start_col = text_.col();
   const int start_row = text_.row();
-  bool asked_again = false;
+  std::string notice;
   for (;;) {
-    std::string line = edit_line();
-    LineField field = parse_line_field(line);
-    if (asked_again && start_row + 1 < kTextRows) {
-      // Erase the request to type again.
-      locate(start_col, start_row + 1);
-      print(std::string(static_cast<std::size_t>(kTextColumns - start_col), ' '));
-      asked_again = false;
-    }
+    const std::string line = edit_line(start_col, start_row, notice);
+    const LineField field = parse_line_field(line);
     if (field.ok) {
       locate(0, std::min(start_row + 1, kTextRows - 1));
       return field.text;
     }
-    // Blank the echo, say so below the entry and read a new line.
+    // Refused: the echo goes, the request to type again takes its place
+    // after the prompt, and the first key typed replaces it.
     locate(start_col, start_row);
-    print(std::string(static_cast<std::size_t>(kTextColumns - start_col), ' '));
-    if (start_row + 1 < kTextRows) {
-      locate(start_col, start_row + 1);
-      print(SJ("もう一度入力してください"));
-      asked_again = true;
-    }
-    locate(start_col, start_row);
+    print(std::string(line.size(), ' '));
+    notice = SJ("もう一度入力してください");
   }
 }
 
-std::string Runtime::edit_line() {
-  const int col0 = text_.col();
-  const int row0 = text_.row();
-  const std::size_t room = static_cast<std::size_t>(kTextColumns - col0);
+std::string Runtime::edit_line(int col0, int row0, std::string_view notice) {
+  const std::size_t room = static_cast<std::size_t>(std::max(kTextColumns - col0, 0));
   std::string line;          // Shift-JIS bytes typed so far
-  std::size_t shown = 0;     // bytes of echo (and pre-edit) on screen
+  std::size_t shown = 0;     // bytes of echo (pre-edit, notice) on screen
+  bool notice_on = !notice.empty();
   auto redraw = [&] {
-    std::string echo = line;
     std::string pre;
-    if (!preedit_utf8_.empty()) {
-      // Show what converts of the pre-edit text, as far as it fits.
-      for (std::size_t i = 0; i < preedit_utf8_.size();) {
-        std::size_t n = utf8_length(static_cast<unsigned char>(preedit_utf8_[i]));
-        std::string one;
-        if (sjis_try_from_utf8(preedit_utf8_.substr(i, n), one)) pre += one;
-        i += n;
-      }
+    // Show what converts of the pre-edit text, as far as it fits.
+    for (std::size_t i = 0; i < preedit_utf8_.size();) {
+      std::size_t n = utf8_length(static_cast<unsigned char>(preedit_utf8_[i]));
+      std::string one;
+      if (sjis_try_from_utf8(preedit_utf8_.substr(i, n), one)) pre += one;
+      i += n;
     }
-    echo = left_chars(echo + pre, static_cast<long>(room));
+    std::string echo = left_chars(notice_on ? std::string(notice) : line + pre, static_cast<long>(room));
     std::string out = echo;
     if (out.size() < shown) out.append(shown - out.size(), ' ');
-    int saved = text_.colour();
     locate(col0, row0);
     print(out);
-    text_.set_colour(saved);
     shown = echo.size();
     locate(col0 + static_cast<int>(std::min(line.size(), room)), row0);
     int caret_col = std::min(col0 + static_cast<int>(line.size()), kTextColumns - 1);
@@ -280,18 +264,26 @@ std::string Runtime::edit_line() {
   for (;;) {
     ++polls_;
     present_if_changed();
-    std::string old_preedit = preedit_utf8_;
     poll_events();
     if (closed_) throw WindowClosed{};
     pending_press_ = false;  // clicks mean nothing while a line is typed
-    bool changed = preedit_utf8_ != old_preedit;
+    bool changed = false;
     while (!input_.empty()) {
       InputEvent e = std::move(input_.front());
       input_.pop_front();
       changed = true;
+      notice_on = false;
+      if (e.kind == InputEvent::Kind::Editing) {
+        preedit_utf8_ = std::move(e.text);
+        preedit_cursor_ = e.cursor;
+        continue;
+      }
       if (e.kind == InputEvent::Kind::Text) {
-        // Committed text, one character at a time: a character with no
-        // Shift-JIS form is refused.
+        // A commit ends the composition (an input method that goes on
+        // composing sends its pre-edit text again). Committed text is taken
+        // one character at a time: a character with no Shift-JIS form is
+        // refused.
+        preedit_utf8_.clear();
         for (std::size_t i = 0; i < e.text.size();) {
           std::size_t n = utf8_length(static_cast<unsigned char>(e.text[i]));
           std::string one;
@@ -301,8 +293,9 @@ std::string Runtime::edit_line() {
         continue;
       }
       int k = e.key;
+      // While the input method composes, Enter and Backspace are its own.
+      if ((k == key::enter || k == key::backspace) && !preedit_utf8_.empty()) continue;
       if (k == key::enter) {
-        preedit_utf8_.clear();
         redraw();
         return line;
       }

@@ -85,9 +85,13 @@ class Runtime {
   void click_events(bool on);
   bool click_events_on() const { return clicks_on_; }
 
-  // --- line input: prints the prompt, edits a line at the cursor, returns one
-  // text field in Shift-JIS (blanks trimmed, quotes removed; a comma or colon
-  // outside quotes asks again).
+  // --- line input: prints the prompt, edits a line right after it (the echo
+  // never passes column 79; the input method's pre-edit text shows at the
+  // caret) and returns one text field in Shift-JIS (blanks trimmed, quotes
+  // removed). A comma or colon outside quotes, or text after a closing quote,
+  // blanks the echo and shows "もう一度入力してください" in its place after
+  // the prompt until the next key; nothing outside the prompt's row changes.
+  // Afterwards the cursor is at column 0 of the next row.
   std::string line_input(std::string_view prompt_sjis);
 
   // --- time
@@ -104,6 +108,12 @@ class Runtime {
   // --- the fatal-error display: the number at (col, row), then the window
   // answers until it is closed (WindowClosed is raised).
   [[noreturn]] void fatal_display(long number, int col, int row);
+  // Records that the game stopped on its error screen (for the headless
+  // runner's exit status), whether or not that screen waits for the close.
+  void mark_fatal(long number) {
+    fatal_shown_ = true;
+    fatal_number_ = number;
+  }
   bool fatal_shown() const { return fatal_shown_; }
   long fatal_number() const { return fatal_number_; }
 
@@ -118,7 +128,9 @@ class Runtime {
   void poll_events();
   void touch() { dirty_ = true; }
   void present_if_changed();
-  std::string edit_line();
+  // Edits one line from (col0, row0), col0 up to 80 (no room then);
+  // `notice` stands in the empty echo until the first key or text arrives.
+  std::string edit_line(int col0, int row0, std::string_view notice);
 
   Backend& backend_;
   Clock& clock_;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "fake_backend.hpp"
 #include "screen/file_system.hpp"
@@ -133,6 +136,71 @@ TEST_F(RuntimeFixture, ACommaAsksAgainAndTheRequestIsErasedAfterwards) {
   std::string dump = rt.text_dump_utf8();
   EXPECT_EQ(dump.find("もう一度入力してください"), std::string::npos);
   EXPECT_NE(dump.find("? c"), std::string::npos);
+}
+
+// Delivers one batch of events per pump and lets the test look at the
+// screen before each batch.
+struct StagedBackend : testing::FakeBackend {
+  std::vector<std::vector<InputEvent>> batches;
+  std::function<void(std::size_t)> before_batch;
+  std::size_t next = 0;
+  void pump(std::vector<InputEvent>& out) override {
+    if (next >= batches.size()) return;
+    if (before_batch) before_batch(next);
+    out.insert(out.end(), batches[next].begin(), batches[next].end());
+    ++next;
+  }
+};
+
+InputEvent key_event(int k) { return {InputEvent::Kind::Key, k, {}, 0, 0, 0}; }
+InputEvent text_event(const char* utf8) { return {InputEvent::Kind::Text, 0, utf8, 0, 0, 0}; }
+InputEvent editing_event(const char* utf8) { return {InputEvent::Kind::Editing, 0, utf8, 0, 0, 0}; }
+
+struct StagedFixture : ::testing::Test {
+  StagedBackend backend;
+  ManualClock clock;
+  PosixFileSystem fs;
+  SilentMusicDevice music;
+  Runtime rt{RuntimeParts{backend, clock, fs, music, std::filesystem::temp_directory_path()}};
+  std::vector<std::string> seen;  // row 5 and row 6 before each batch, UTF-8
+
+  StagedFixture() {
+    backend.before_batch = [this](std::size_t) { seen.push_back(row(5) + "|" + row(6)); };
+  }
+  std::string row(int r) const {
+    std::string dump = rt.text_dump_utf8();
+    std::size_t b = 0;
+    for (int i = 0; i < r; ++i) b = dump.find('\n', b) + 1;
+    std::string line = dump.substr(b, dump.find('\n', b) - b);
+    return line.substr(0, line.find_last_not_of(' ') + 1);
+  }
+};
+
+TEST_F(StagedFixture, TheRequestToTypeAgainStandsAfterThePromptUntilTheNextKey) {
+  rt.locate(10, 6);
+  rt.print("keep");
+  backend.batches = {{text_event("a,bcdefghijklmnopqrstuvwxyz0123"), key_event(key::enter)},
+                     {key_event('x')},
+                     {key_event(key::enter)}};
+  rt.locate(0, 5);
+  EXPECT_EQ(rt.line_input("? "), "x");
+  ASSERT_EQ(seen.size(), 3u);
+  // The long refused echo is blanked beyond the request as well; row 6 is untouched.
+  EXPECT_EQ(seen[1], "? もう一度入力してください|          keep");
+  EXPECT_EQ(seen[2], "? x|          keep");
+  EXPECT_EQ(rt.text().col(), 0);
+  EXPECT_EQ(rt.text().row(), 6);
+}
+
+TEST_F(StagedFixture, PreEditTextShowsAtTheCaretAndOwnsEnterAndBackspace) {
+  backend.batches = {{text_event("ア"), editing_event("かる")},
+                     {key_event(key::backspace), key_event(key::enter), editing_event("")},
+                     {text_event("軽"), key_event(key::enter)}};
+  rt.locate(0, 5);
+  EXPECT_EQ(utf8_from_sjis(rt.line_input("? ")), "ア軽");
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[1], "? アかる|");
+  EXPECT_EQ(seen[2], "? ア|");
 }
 
 TEST_F(RuntimeFixture, BackspaceRemovesAWholeCharacter) {

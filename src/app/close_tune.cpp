@@ -1,0 +1,14 @@
+#include "app/close_tune.hpp"
+
+#include "app/game.hpp"
+
+namespace kal {
+
+void close_tune(Game& g) {
+  const float format = g.game_state[gs::music_format];
+  if (format != 0 && format != 1) return;
+  const std::string& alias = g.music_device_strings[static_cast<int>(format) + 2];
+  if (!alias.empty()) g.rt.mci("CLOSE " + alias);
+}
+
+}  // namespace kal

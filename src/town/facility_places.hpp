@@ -1,0 +1,35 @@
+#pragma once
+// The places and screens the town and the pub lead to that are not built yet.
+// Each one shows nothing and comes back at once, to where the finished screen
+// returns, leaving the tables as the finished screen would on its plainest
+// way through. Remove each one when its screen is built.
+#include "app/place.hpp"
+
+namespace kal {
+
+class Game;
+
+// The four town facilities: they end by going to the town.
+Place shop_screen(Game& g);
+Place hotel_screen(Game& g);
+Place temple_screen(Game& g);
+Place castle_screen(Game& g);
+
+// The labyrinth entrance screen, entered from labyrinth_entrance: nobody
+// enters, the party goes back to town. A new expedition (resume_flag 0) had
+// current_floor set to 1 by the town menu; it goes back to 0, so that a save
+// does not record a party inside the labyrinth. A resumed one keeps its floor.
+Place labyrinth_entrance_screen(Game& g);
+
+// CHARA, the character menu of party position INT(mouse_y / 1000) (mouse_y
+// above 999): current_character becomes that member's roster slot; mouse_y
+// is left as it is.
+void CHARA(Game& g);
+
+// SPELL, the spell reference pages: changes nothing the pub reads.
+void SPELL(Game& g);
+
+// settings_menu: the settings dialog; left with "0" at once.
+void settings_menu(Game& g);
+
+}  // namespace kal

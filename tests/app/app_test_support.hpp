@@ -1,0 +1,101 @@
+#pragma once
+// A game directory holding the shipped data files, and a run of the whole
+// game in it: scheduled keys and clicks (ui/ui_test_support.hpp), a file
+// system that can fail on purpose, the banner steps as they are drawn, and a
+// look at the screen at every poll.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../files/test_save_support.hpp"
+#include "../ui/ui_test_support.hpp"
+#include "app/game.hpp"
+#include "app/run_game.hpp"
+#include "screen/faulty_file_system.hpp"
+#include "screen/file_system.hpp"
+#include "screen/music.hpp"
+#include "screen/runtime.hpp"
+#include "screen/window_closed.hpp"
+#include "state/sjis.hpp"
+
+namespace kal::testing {
+
+using save::testing::TempDir;
+
+// A fresh directory with KALDER-S.DAT and KAL95-U.DAT as shipped.
+class GameDir : public TempDir {
+ public:
+  GameDir() {
+    for (const char* name : {"KALDER-S.DAT", "KAL95-U.DAT"})
+      std::filesystem::copy_file(std::filesystem::path(KAL_SOURCE_DIR) / "data" / name, path() / name);
+  }
+  bool has(const std::string& name) const { return std::filesystem::exists(path() / name); }
+  void remove(const std::string& name) const { std::filesystem::remove(path() / name); }
+};
+
+// One run of the program in a game directory.
+struct Session {
+ private:
+  const GameDir& dir_;  // first: the runtime below is made in it
+
+ public:
+  explicit Session(const GameDir& dir) : dir_(dir) {
+    backend.give_up_after = 2000000;
+    game->banner_watch = [this](int step) {
+      banners.push_back(step);
+      if (on_banner) on_banner(step);
+    };
+    backend.on_pump = [this](long idle) {
+      if (on_poll) on_poll(idle);
+    };
+  }
+
+  ScheduledBackend backend;
+  ManualClock clock{LocalTime{2026, 12, 1, 10, 0, 0}};
+  PosixFileSystem posix;
+  FaultyFileSystem fs{posix};
+  SilentMusicDevice music;
+  std::unique_ptr<Runtime> rt_ptr = std::make_unique<Runtime>(RuntimeParts{backend, clock, fs, music, dir_.path()});
+  Runtime& rt = *rt_ptr;
+  std::unique_ptr<Game> game = std::make_unique<Game>(rt);
+  Game& g = *game;
+  std::vector<int> banners;
+  std::function<void(int step)> on_banner;
+  std::function<void(long idle)> on_poll;
+
+  // Keys and presses are delivered once the game has polled `after_idle`
+  // times in all without finding input.
+  void key(int k, long after_idle = 0) { backend.key(k, after_idle); }
+  void press(int x, int y, long after_idle = 0) { backend.press(x, y, after_idle); }
+  void close_window(long after_idle) {
+    backend.script.push_back({after_idle, {InputEvent::Kind::Quit, 0, {}, 0, 0, 0}});
+  }
+
+  void run() { run_game(g); }
+
+  std::string text(int col, int row, int len) const {
+    std::string bytes;
+    for (int c = col; c < col + len && c < kTextColumns; ++c) bytes += static_cast<char>(rt.text().cell(c, row).byte);
+    return utf8_from_sjis(bytes);
+  }
+  bool text_blank() const {
+    for (int r = 0; r < kTextRows; ++r)
+      for (int c = 0; c < kTextColumns; ++c)
+        if (rt.text().cell(c, r).byte != ' ') return false;
+    return true;
+  }
+  std::string file(const std::string& name) const { return dir_.read(name); }
+};
+
+// The bytes of a file of lines: each ended by CR LF, then one 0x1A.
+inline std::string file_of(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\r\n";
+  return s + '\x1A';
+}
+
+}  // namespace kal::testing
