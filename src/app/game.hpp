@@ -16,9 +16,8 @@ class Game : public GameTables {
   Runtime& rt;
   Rng rng;
 
-  // The left-press handler installed at start-up: it switches click events
-  // off and records the press in mouse_clicked, mouse_x and mouse_y.
-  void mouse_click_handler(int x, int y);
+  // The constructor installs the program-wide left-press handler,
+  // mouse_click_handler (labyrinth/exploration_input.hpp).
 
   // --- cells of the main program (start-up, saving, error handler) ---------
   // 1 when the shop list leaves out its equip, AC, damage and bonus columns;
@@ -50,6 +49,21 @@ class Game : public GameTables {
   // The content code of the party's cell (floor_map layer 0 MOD 100), set by
   // every step top; 6 (darkness) makes the redraw show the dark view.
   int cell_code = 0;
+  // The party's cell (0..19 each), set by every step top.
+  int cell_x = 0;
+  int cell_y = 0;
+  // 1 when the next cell dispatch treats the party's cell as just entered
+  // (set by the forward, walk, door and camp commands and the expedition
+  // start; cleared by the dispatch on an ordinary floor).
+  int step_taken = 0;
+  // The automatic walk: 0 off, 1 walking, 2 a walking step not yet confirmed
+  // by an encounter roll without a fight.
+  int auto_walk = 0;
+  // The kind 1..4 of the coming fight; kept between fights.
+  int encounter_kind = 0;
+  // Inside the bonus labyrinth: the packed position on the floor it was
+  // entered from, where the party stands again when it leaves.
+  float bonus_return_position = 0;
   // --- end of the exploration values ---------------------------------------
 };
 

@@ -4,6 +4,11 @@
 #include "app/game.hpp"
 #include "app/program_end.hpp"
 #include "app/start_up.hpp"
+#include "labyrinth/expedition_start.hpp"
+#include "labyrinth/exploration_input.hpp"
+#include "labyrinth/exploration_loop.hpp"
+#include "labyrinth/fight_handover.hpp"
+#include "labyrinth/forward_move.hpp"
 #include "state/game_error.hpp"
 #include "town/facility_places.hpp"
 #include "town/pub.hpp"
@@ -36,6 +41,28 @@ Place run_place(Game& game, Place place) {
       return guild_visit(game);
     case Place::LabyrinthEntrance:
       return labyrinth_entrance(game);
+    case Place::ExpeditionStart:
+      return expedition_start(game);
+    case Place::ExplorationScreen:
+      return exploration_screen(game);
+    case Place::ExplorationScreenPanel:
+      return exploration_screen_panel(game);
+    case Place::StepTop:
+      return step_top(game);
+    case Place::CellEventDispatch:
+      return cell_event_dispatch(game);
+    case Place::EncounterRoll:
+      return encounter_roll(game);
+    case Place::ExplorationInput:
+      return exploration_input(game);
+    case Place::ReturnToExploration:
+      return return_to_exploration(game);
+    case Place::MoveForward:
+      return move_forward(game);
+    case Place::MoveThroughDoor:
+      return move_through_door(game);
+    case Place::StartFight:
+      return start_fight(game);
     case Place::Exit:
       break;
   }

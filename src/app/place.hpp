@@ -18,6 +18,18 @@ enum class Place {
   Castle,             // castle_screen
   Guild,              // guild_visit: the guild with its tune
   LabyrinthEntrance,  // labyrinth_entrance: the entrance screen on a cleared screen
+  // The labyrinth (labyrinth/exploration_loop.hpp and its neighbours).
+  ExpeditionStart,         // expedition_start: the floor built, the camp, then the exploration screen
+  ExplorationScreen,       // exploration_screen: screen cleared, panel, tune, step top
+  ExplorationScreenPanel,  // its second entry, behind the screen clear
+  StepTop,                 // step_top: the top of every step
+  CellEventDispatch,       // cell_event_dispatch: what the party's cell does
+  EncounterRoll,           // encounter_roll: a fight or the input
+  ExplorationInput,        // exploration_input: waits for one command
+  ReturnToExploration,     // return_to_exploration: message area wiped, redraw, input
+  MoveForward,             // move_forward: the forward, walk and auto-walk step
+  MoveThroughDoor,         // move_through_door: the door key's step
+  StartFight,              // start_fight: one fight and the reading of its outcome
   Exit,       // the program ends
 };
 

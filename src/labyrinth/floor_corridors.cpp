@@ -98,34 +98,68 @@ bool widen_into_room(FloorBuild& b) {
   return true;
 }
 
+// The walk's conditions as bounds on the table value (see least_value_where).
+constexpr float turn_from = least_value_where([](float d) { return static_cast<double>(d) * 10.0 > 6.0; });
+constexpr float left_from = least_value_where([](float d) { return static_cast<double>(d) * 10.0 > 5.0; });
+constexpr float open_from = least_value_where([](float d) { return static_cast<double>(d) * 100.0 > 0.0; });
+// For the whole table values: turn from 6000, left from 5001, open from 1.
+static_assert(turn_from > 5999.0f && turn_from <= 6000.0f);
+static_assert(left_from > 5000.0f && left_from <= 5001.0f);
+static_assert(open_from > 0.0f && open_from <= 1.0f);
+
 // One corridor, until the carver is shut in on three sides (or a room's
 // outlet search fails).
 void walk_corridor(FloorBuild& b) {
   // The choices are taken without branches on the random numbers: a branch
   // per step that the processor cannot foresee costs more than the rest of
-  // the step. Products are exact (single-precision d times a whole number).
+  // the step. A step reads up to three numbers at the next three places of
+  // the stream: they are fetched before the marks decide which of them are
+  // drawn. The carver and the stream are kept in locals (written back
+  // around the rare door step) so that the floor's stores do not make the
+  // compiler reload them.
+  FloorStream stream = b.stream;
+  int cell = cell_index(b.x, b.y);
+  int facing = b.facing;
   for (;;) {
-    look_ahead(b);
-    const bool ahead = b.ahead_carved, right = b.right_carved, left_side = b.left_carved;
-    if (ahead & right & left_side) return;
-    // The turn number, drawn only when the cell ahead is uncarved: turn when
-    // d * 10 > 6 and a side is free (a carved cell ahead always turns). The
-    // side number, drawn only when the right is free: left when d * 10 > 5
-    // and the left is free, else right; with the right carved, left.
-    const float d_turn = b.stream.draw_if(!ahead);
-    const bool turn = ahead | ((static_cast<double>(d_turn) * 10.0 > 6.0) & !(right & left_side));
-    const float d_side = b.stream.draw_if(turn & !right);
-    const bool left = right | ((static_cast<double>(d_side) * 10.0 > 5.0) & !left_side);
-    b.facing = (b.facing + static_cast<int>(turn) * (1 + 2 * static_cast<int>(left))) % 4;
-    // An open step, or a door step when the number is exactly 0.
-    if (static_cast<double>(b.stream.draw()) * 100.0 > 0.0) {
-      carve_step(b, wall::open, mark::corridor);
+    const auto& steps = cell_ahead[static_cast<std::size_t>(cell)];
+    auto carved = [&](int f) { return b.marks[static_cast<std::size_t>(steps[static_cast<std::size_t>(f)].cell)] != mark::uncarved; };
+    const bool ahead = carved(facing), right = carved((facing + 1) & 3), left_side = carved((facing + 3) & 3);
+    const float v0 = stream.peek_value(0), v1 = stream.peek_value(1), v2 = stream.peek_value(2);
+    if (ahead & right & left_side) break;
+    // The turn number, drawn only when the cell ahead is uncarved (v0): turn
+    // when d * 10 > 6 and a side is free (a carved cell ahead always turns).
+    const bool turn = ahead | ((v0 >= turn_from) & !(right & left_side));
+    // The side number, drawn only when the right is free (v0 or v1): left
+    // when d * 10 > 5 and the left is free, else right; with the right
+    // carved, left.
+    const bool side_high = ahead ? v0 >= left_from : v1 >= left_from;
+    const bool left = right | (side_high & !left_side);
+    facing = (facing + static_cast<int>(turn) * (1 + 2 * static_cast<int>(left))) & 3;
+    // The step number: an open step, or a door step when d * 100 is 0.
+    const int drawn = static_cast<int>(!ahead) + static_cast<int>(turn & !right);
+    const unsigned open_bits = static_cast<unsigned>(v0 >= open_from) | static_cast<unsigned>(v1 >= open_from) << 1 |
+                               static_cast<unsigned>(v2 >= open_from) << 2;
+    stream.skip(drawn + 1);
+    if (((open_bits >> drawn) & 1u) != 0) {
+      cell = carve_step_from(b, cell, facing, wall::open, mark::corridor).cell;
       continue;
     }
+    b.stream = stream;
+    b.x = cell / floor_size;
+    b.y = cell % floor_size;
+    b.facing = facing;
     carve_step(b, wall::door, mark::door_cell);
     ++b.stats.door_steps;
-    if (!widen_into_room(b)) return;
+    const bool goes_on = widen_into_room(b);
+    stream = b.stream;
+    cell = cell_index(b.x, b.y);
+    facing = b.facing;
+    if (!goes_on) break;
   }
+  b.stream = stream;
+  b.x = cell / floor_size;
+  b.y = cell % floor_size;
+  b.facing = facing;
 }
 
 // The first corridor's last cell becomes the exit.
@@ -150,8 +184,8 @@ void carve_corridors(FloorBuild& b) {
   walk_corridor(b);
   lay_exit(b);
   for (int restart_count = 1; restart_count <= 100; ++restart_count) {
-    const int x = int_of_product(b.stream.draw(), 20);
-    const int y = int_of_product(b.stream.draw(), 20);
+    const FloorStream::Cell c = b.stream.draw_cell();
+    const int x = c.x, y = c.y;
     if (b.mark_at(x, y) != mark::uncarved) continue;  // a lost pick counts as well
     const float d = b.stream.draw();
     b.mark_at(x, y) = mark::corridor;

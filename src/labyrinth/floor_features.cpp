@@ -1,6 +1,7 @@
 #include "labyrinth/floor_features.hpp"
 
 #include <array>
+#include <bit>
 
 namespace kal {
 
@@ -8,7 +9,26 @@ namespace {
 
 constexpr int cells = floor_size * floor_size;
 
-bool product_at_most(float d, int n, double threshold) { return static_cast<double>(d) * n <= threshold; }
+// The cell events pass when d * n <= K + c (K = F / 1000, 0..30). That
+// holds exactly for the table values below a bound (see
+// least_value_where), kept per K so that no division waits on the draw.
+constexpr float passes_below(int n, int threshold) {
+  return least_value_where([n, threshold](float d) { return !(static_cast<double>(d) * n <= threshold); });
+}
+struct EventBounds {
+  float spinner, fixed_fight, darkness, nullification, teleporter, pit;
+};
+constexpr int deepest_k = deepest_floor_number / 1000;
+constexpr auto event_bounds = [] {
+  std::array<EventBounds, deepest_k + 1> t{};
+  for (int k = 0; k <= deepest_k; ++k) {
+    t[static_cast<std::size_t>(k)] = {passes_below(60, k + 30), passes_below(40, k + 10), passes_below(100, k + 70),
+                                      passes_below(35, k + 5),  passes_below(60, k + 20), passes_below(50, k + 10)};
+  }
+  return t;
+}();
+// 2000 gives 0.2000000030 in single precision: no pit at K = 0.
+static_assert(event_bounds[0].pit > 1999.0f && event_bounds[0].pit <= 2000.0f);
 
 // The layer of the counter r: south edges when r is odd, west edges when even.
 int layer_of(int r) { return r % 2 == 1 ? layer::south : layer::west; }
@@ -67,12 +87,13 @@ void add_doors(FloorBuild& b) {
 // The cell events of every floor: spinners, fixed fights, darkness, spell
 // nullification, teleporters and pits.
 void place_cell_events(FloorBuild& b, int k) {
+  const EventBounds& below = event_bounds[static_cast<std::size_t>(k)];
   for (int i = 0; i < 10; ++i) {
-    place_on_empty(b, product_at_most(b.stream.draw(), 60, k + 30), content::spinner);
-    place_on_empty(b, product_at_most(b.stream.draw(), 40, k + 10), content::fixed_fight);
+    place_on_empty(b, b.stream.value() < below.spinner, content::spinner);
+    place_on_empty(b, b.stream.value() < below.fixed_fight, content::fixed_fight);
   }
   for (int i = 0; i < 5; ++i) {
-    if (b.number >= 10 && product_at_most(b.stream.draw(), 100, k + 70)) {
+    if (b.number >= 10 && b.stream.value() < below.darkness) {
       const FloorStream::Cell c = b.stream.draw_cell();
       if (c.x != 0 && c.x != 19 && c.y != 0 && c.y != 19) {
         for (int x = c.x - 1; x <= c.x + 1; ++x) {
@@ -83,8 +104,8 @@ void place_cell_events(FloorBuild& b, int k) {
         }
       }
     }
-    if (b.number >= 500) place_on_empty(b, product_at_most(b.stream.draw(), 35, k + 5), content::nullification);
-    if (b.number >= 100 && product_at_most(b.stream.draw(), 60, k + 20)) {
+    if (b.number >= 500) place_on_empty(b, b.stream.value() < below.nullification, content::nullification);
+    if (b.number >= 100 && b.stream.value() < below.teleporter) {
       const FloorStream::Cell c = b.stream.draw_cell();
       std::int32_t& v = b.floor.at(c.x, c.y, layer::content);
       if (value_code(v) == content::empty) {
@@ -100,7 +121,7 @@ void place_cell_events(FloorBuild& b, int k) {
     }
   }
   for (int i = 0; i < 10; ++i) {
-    place_on_empty(b, product_at_most(b.stream.draw(), 50, k + 10), content::pit);
+    place_on_empty(b, b.stream.value() < below.pit, content::pit);
   }
 }
 
@@ -127,23 +148,26 @@ constexpr std::array<std::array<int, 4>, cells> make_neighbours() {
 }
 constexpr auto neighbours = make_neighbours();
 
-void add_side_bits(SideBits& bits, int c, const std::array<int, 4>& n, int west, int south) {
-  bits[static_cast<std::size_t>(c)] |= static_cast<std::uint16_t>(west | south << 2);
-  bits[static_cast<std::size_t>(n[0])] |= static_cast<std::uint16_t>(west << 1);
-  bits[static_cast<std::size_t>(n[2])] |= static_cast<std::uint16_t>(south << 3);
-}
-
 Sides find_sides(const Floor& f) {
+  // First the codes of each cell's own two edges, then each cell's four
+  // sides gathered from its own edges and those of its east and north
+  // neighbours (no cell is written twice).
+  std::array<std::uint8_t, cells> west_open{}, south_open{}, west_plain{}, south_plain{};
+  for (int c = 0; c < cells; ++c) {
+    const int west = value_code(f.values[static_cast<std::size_t>(c * floor_layers + layer::west)]);
+    const int south = value_code(f.values[static_cast<std::size_t>(c * floor_layers + layer::south)]);
+    west_open[static_cast<std::size_t>(c)] = west == wall::open;
+    south_open[static_cast<std::size_t>(c)] = south == wall::open;
+    west_plain[static_cast<std::size_t>(c)] = west == wall::plain;
+    south_plain[static_cast<std::size_t>(c)] = south == wall::plain;
+  }
   Sides s;
-  for (int x = 0; x < floor_size; ++x) {
-    for (int y = 0; y < floor_size; ++y) {
-      const int c = x * floor_size + y;
-      const auto& n = neighbours[static_cast<std::size_t>(c)];
-      const int west = value_code(f.at(x, y, layer::west));
-      const int south = value_code(f.at(x, y, layer::south));
-      add_side_bits(s.joints, c, n, west == wall::open, south == wall::open);
-      add_side_bits(s.walls, c, n, west == wall::plain, south == wall::plain);
-    }
+  for (int c = 0; c < cells; ++c) {
+    const auto& n = neighbours[static_cast<std::size_t>(c)];
+    const auto east = static_cast<std::size_t>(n[1]), north = static_cast<std::size_t>(n[3]);
+    const auto i = static_cast<std::size_t>(c);
+    s.joints[i] = static_cast<std::uint16_t>(west_open[i] | west_open[east] << 1 | south_open[i] << 2 | south_open[north] << 3);
+    s.walls[i] = static_cast<std::uint16_t>(west_plain[i] | west_plain[east] << 1 | south_plain[i] << 2 | south_plain[north] << 3);
   }
   return s;
 }
@@ -197,35 +221,56 @@ void mark_shut_rooms(FloorBuild& b) {
   }
 }
 
+// When `set`, the room mark (code 1, parameter kept).
+void set_room_mark_if(std::int32_t& v, bool set) { v += (1 - value_code(v)) * static_cast<int>(set); }
+
 // Every area of at most 7 cells joined by edges of code 0 gets room
 // marks. The areas are whole components, so a flood fill from each cell not
 // yet reached finds them as the repeated passes do; the count is of added
 // neighbours, so "below 7" means at most 7 cells.
+//
+// A cell without joints is an area of its own (half of all areas): it is
+// marked at once. The floods start from the other cells, picked from a bit
+// set in order, so no branch is taken per cell on whether it was reached.
 void mark_small_areas(FloorBuild& b, const SideBits& joints) {
+  constexpr int words = (cells + 63) / 64;
+  std::array<std::uint64_t, words> joined{};
+  for (int c = 0; c < cells; ++c) {
+    const bool alone = joints[static_cast<std::size_t>(c)] == 0;
+    set_room_mark_if(b.floor.values[static_cast<std::size_t>(c * floor_layers + layer::room)], alone);
+    joined[static_cast<std::size_t>(c / 64)] |= static_cast<std::uint64_t>(!alone) << (c % 64);
+  }
   std::array<int, cells + 1> area{};
-  for (int c0 = 0; c0 < cells; ++c0) {
-    if (b.marks[static_cast<std::size_t>(c0)] != 0) continue;
-    int count = 0;
-    area[0] = c0;
-    b.marks[static_cast<std::size_t>(c0)] = 1;
-    // The flood takes its steps without branching on the (random) joints and
-    // marks: the neighbour is always written past the end of the area, which
-    // grows only when the step is taken.
-    for (int head = 0; head <= count; ++head) {
-      const int c = area[static_cast<std::size_t>(head)];
-      const int bits = joints[static_cast<std::size_t>(c)];
-      const auto& n = neighbours[static_cast<std::size_t>(c)];
-      for (int side = 0; side < 4; ++side) {
-        const int nc = n[static_cast<std::size_t>(side)];
-        CarveMark& m = b.marks[static_cast<std::size_t>(nc)];
-        const int take = (bits >> side) & static_cast<int>(m == 0);
-        m = static_cast<CarveMark>(m | take);
-        area[static_cast<std::size_t>(count + 1)] = nc;
-        count += take;
+  std::int32_t sink = 0;  // the target of the mark writes past an area's end
+  for (int w = 0; w < words; ++w) {
+    for (std::uint64_t rest = joined[static_cast<std::size_t>(w)]; rest != 0; rest &= rest - 1) {
+      const int c0 = w * 64 + std::countr_zero(rest);
+      if (b.marks[static_cast<std::size_t>(c0)] != 0) continue;
+      int count = 0;
+      area[0] = c0;
+      b.marks[static_cast<std::size_t>(c0)] = 1;
+      // The flood takes its steps without branching on the (random) joints
+      // and marks: the neighbour is always written past the end of the
+      // area, which grows only when the step is taken.
+      for (int head = 0; head <= count; ++head) {
+        const int c = area[static_cast<std::size_t>(head)];
+        const int bits = joints[static_cast<std::size_t>(c)];
+        const auto& n = neighbours[static_cast<std::size_t>(c)];
+        for (int side = 0; side < 4; ++side) {
+          const int nc = n[static_cast<std::size_t>(side)];
+          CarveMark& m = b.marks[static_cast<std::size_t>(nc)];
+          const int take = (bits >> side) & static_cast<int>(m == 0);
+          m = static_cast<CarveMark>(m | take);
+          area[static_cast<std::size_t>(count + 1)] = nc;
+          count += take;
+        }
       }
-    }
-    if (count < 7) {
-      for (int i = 0; i <= count; ++i) set_room_mark(b.floor, area[static_cast<std::size_t>(i)]);
+      // Always seven writes, the ones past the end to the sink.
+      const bool small = count < 7;
+      for (int i = 0; i < 7; ++i) {
+        std::int32_t* v = i <= count ? &b.floor.values[static_cast<std::size_t>(area[static_cast<std::size_t>(i)] * floor_layers + layer::room)] : &sink;
+        set_room_mark_if(*v, small);
+      }
     }
   }
 }
@@ -316,8 +361,16 @@ void place_floor_features(FloorBuild& b) {
   // was made of it above.
   if (b.number == 1) b.floor.at(0, 1, layer::south) = 0;
   const Sides sides = find_sides(b.floor);
-  erode_open_rooms(b, sides.joints);
-  mark_shut_rooms(b);
+  // Room cells come only from door steps, which are rare: most floors have
+  // none, and then there is nothing to erode or mark, only marks to clear.
+  bool rooms = false;
+  for (const CarveMark m : b.marks) rooms |= m >= mark::room;
+  if (rooms) {
+    erode_open_rooms(b, sides.joints);
+    mark_shut_rooms(b);
+  } else {
+    b.marks.fill(0);
+  }
   mark_small_areas(b, sides.joints);
   if (b.number < 1500) return;
   place_rock(b, sides.walls);

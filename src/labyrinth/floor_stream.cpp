@@ -2,6 +2,21 @@
 
 namespace kal {
 
+namespace {
+
+// The short rule of coordinate_of agrees with the product for every whole
+// table value.
+constexpr bool whole_coordinates_agree() {
+  for (int v = 0; v <= 9999; ++v) {
+    const double p = static_cast<double>(floor_number_of(static_cast<float>(v))) * 20;
+    if (coordinate_detail::of_whole(v) != static_cast<int>(p)) return false;
+  }
+  return true;
+}
+static_assert(whole_coordinates_agree());
+
+}  // namespace
+
 int floor_stream_start(int floor) {
   const int start = floor % 4000 - 1;
   return start < 0 ? 3999 : start;

@@ -8,6 +8,10 @@
 // precision; the callers multiply it by a whole number exactly (double) and
 // take INT of that, or compare the exact product with a threshold. The
 // rounding matters: 3500 gives INT(d * 20) = 6, not 7.
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "state/checked_array.hpp"
 #include "state/game_tables.hpp"
 
@@ -20,7 +24,7 @@ int floor_stream_start(int floor);
 int floor_stream_stride(int floor);
 
 // d = v / 10000 in single precision.
-inline float floor_number_of(float table_value) { return table_value / 10000.0f; }
+constexpr float floor_number_of(float table_value) { return table_value / 10000.0f; }
 
 // INT(d * n) with the product taken exactly. A drawn number lies in
 // [0, 1), so for the small counts used the product is a non-negative value
@@ -30,6 +34,66 @@ inline int int_of_product(float d, int n) {
   const double p = static_cast<double>(d) * n;
   if (p >= 0.0 && p < 1.0e9) return static_cast<int>(p);
   return to_int32(INT(p));
+}
+
+// Table values and the conditions on their numbers.
+//
+// A condition that grows with the drawn number (d * 10 > 6, d * 100 > 0)
+// grows with the table value too, as v / 10000 rounds monotonically: it holds
+// exactly from some least table value on. The generator compares the table
+// value with that bound and skips the division; the bound is found by
+// bisection over every float in order, so the comparison agrees with the
+// product for any value the table could hold, whole or not, NaN included
+// (both are false).
+template <class Condition>
+constexpr float least_value_where(Condition holds) {
+  // Keys that order the floats from -infinity to +infinity as unsigned numbers.
+  auto key_of = [](float v) {
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+  };
+  auto value_of = [](std::uint32_t key) {
+    return std::bit_cast<float>((key & 0x80000000u) != 0 ? key & 0x7fffffffu : ~key);
+  };
+  std::uint32_t lo = key_of(-std::numeric_limits<float>::infinity());  // the condition fails here
+  std::uint32_t hi = key_of(std::numeric_limits<float>::infinity());  // and holds here
+  while (hi - lo > 1) {
+    const std::uint32_t mid = lo + (hi - lo) / 2;
+    if (holds(floor_number_of(value_of(mid)))) {
+      hi = mid;
+    } else {
+      lo = mid;
+    }
+  }
+  return value_of(hi);
+}
+
+// INT(d * 20), a cell coordinate, for the table value v. The table holds
+// whole numbers 0..9999 (INT of a draw times 10000): for them it is v / 500,
+// one less at the multiples of 500 whose number rounds below k / 20 (3500
+// gives 6); any other value takes the product.
+namespace coordinate_detail {
+constexpr std::uint32_t rounded_down_multiples() {
+  std::uint32_t bits = 0;
+  for (int k = 1; k < 20; ++k) {
+    const double p = static_cast<double>(floor_number_of(static_cast<float>(500 * k))) * 20;
+    if (p < k) bits |= 1u << k;
+  }
+  return bits;
+}
+inline constexpr std::uint32_t rounded_down = rounded_down_multiples();
+constexpr int of_whole(int v) {
+  const int q = static_cast<int>(static_cast<unsigned>(v) / 500u);
+  return q - static_cast<int>((v == q * 500) & ((rounded_down >> q) & 1u));
+}
+}  // namespace coordinate_detail
+
+inline int coordinate_of(float v) {
+  if (v >= 0.0f && v < 10000.0f) {
+    const int w = static_cast<int>(v);
+    if (static_cast<float>(w) == v) return coordinate_detail::of_whole(w);
+  }
+  return int_of_product(floor_number_of(v), 20);
 }
 
 class FloorStream {
@@ -53,6 +117,25 @@ class FloorStream {
     return d;
   }
 
+  // draw_if, giving the table value itself (the number is that / 10000).
+  float value_if(bool take) {
+    const float v = table_[index_];
+    index_ += stride_ & -static_cast<int>(take);
+    index_ -= (fixed_random_entries - 1) & -static_cast<int>(index_ > fixed_random_entries - 1);
+    draws_ += take;
+    return v;
+  }
+  float value() { return value_if(true); }
+
+  // The table value the draw `n` places on will read (0 the next draw),
+  // without drawing; n * stride must stay within one wrap (n up to 499).
+  float peek_value(int n) const { return table_[wrapped(index_ + n * stride_)]; }
+  // Moves on by n draws at once (n as for peek_value).
+  void skip(int n) {
+    index_ = wrapped(index_ + n * stride_);
+    draws_ += n;
+  }
+
   struct Cell {
     int x;
     int y;
@@ -61,8 +144,8 @@ class FloorStream {
   Cell draw_cell() { return draw_cell_if(true); }
   // Two draws made only when `take` holds; the cell is meaningless otherwise.
   Cell draw_cell_if(bool take) {
-    const int x = int_of_product(draw_if(take), 20);
-    const int y = int_of_product(draw_if(take), 20);
+    const int x = coordinate_of(value_if(take));
+    const int y = coordinate_of(value_if(take));
     return {x, y};
   }
 
@@ -72,6 +155,10 @@ class FloorStream {
   long draws() const { return draws_; }
 
  private:
+  // Past index 4000 the stream goes on 4000 lower; one step of up to 4000
+  // wraps at most once.
+  static int wrapped(int i) { return i - ((fixed_random_entries - 1) & -static_cast<int>(i > fixed_random_entries - 1)); }
+
   const float* table_;
   int index_;
   int stride_;

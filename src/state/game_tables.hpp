@@ -366,6 +366,19 @@ struct GameTables {
   CheckedArray<float, 40> view_cells;
   // --- end of the walls around the party -------------------------------------
 
+  // --- explored cells (labyrinth/explored_archive.hpp) -----------------------
+  // explored_archive(slot, row, number): the explored digits of the ten floors
+  // of one floor group (slot = (floor + 9) MOD 10; rows 0..19 = the floor's y,
+  // number k covers x = 5k..5k+4, digit 10^(x MOD 5) set = explored); row 20
+  // is the header: key or noise, floor number, start cell, exit cell.
+  // explored_floor(y, k): the same digits for the bonus labyrinth's temporary
+  // floor. explored_loaded: another group read by the floor-map viewer.
+  // None of them is saved.
+  CheckedCube<float, 10, 21, 4> explored_archive;
+  CheckedGrid<float, 20, 4> explored_floor;
+  CheckedCube<float, 10, 21, 4> explored_loaded;
+  // --- end of explored cells -------------------------------------------------
+
   bool operator==(const GameTables&) const = default;
 };
 

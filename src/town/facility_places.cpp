@@ -11,11 +11,6 @@ Place hotel_screen(Game&) { return Place::Town; }
 Place temple_screen(Game&) { return Place::Town; }
 Place castle_screen(Game&) { return Place::Town; }
 
-Place labyrinth_entrance_screen(Game& g) {
-  if (g.resume_flag == 0) g.party_table[pt::current_floor] = 0;
-  return Place::Town;
-}
-
 void CHARA(Game& g) {
   const float y = g.game_state[gs::mouse_y];
   if (y > 999) g.game_state[gs::current_character] = static_cast<float>(party_member_slot(g, to_int32(INT(y / 1000))));

@@ -15,12 +15,6 @@ Place hotel_screen(Game& g);
 Place temple_screen(Game& g);
 Place castle_screen(Game& g);
 
-// The labyrinth entrance screen, entered from labyrinth_entrance: nobody
-// enters, the party goes back to town. A new expedition (resume_flag 0) had
-// current_floor set to 1 by the town menu; it goes back to 0, so that a save
-// does not record a party inside the labyrinth. A resumed one keeps its floor.
-Place labyrinth_entrance_screen(Game& g);
-
 // CHARA, the character menu of party position INT(mouse_y / 1000) (mouse_y
 // above 999): current_character becomes that member's roster slot; mouse_y
 // is left as it is.

@@ -6,6 +6,7 @@
 #include "app/game.hpp"
 #include "app/save_game.hpp"
 #include "app/title_banner.hpp"
+#include "labyrinth/entrance_screen.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/hp_upkeep.hpp"
 #include "state/arith.hpp"

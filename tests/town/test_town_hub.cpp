@@ -142,7 +142,7 @@ TEST_F(TownHubTest, ChoicesSetTheirCellsAndGoToTheirPlace) {
   for (int i = 7; i <= 13; ++i) g.party_table[i] = static_cast<float>(i);
   g.party_table[pt::current_floor] = 0;
 
-  // 7: a new expedition; the entrance stand-in sends the party home again.
+  // 7: a new expedition.
   key('7');
   EXPECT_EQ(town_hub(g), Place::LabyrinthEntrance);
   EXPECT_EQ(g.resume_flag, 0);
@@ -152,8 +152,6 @@ TEST_F(TownHubTest, ChoicesSetTheirCellsAndGoToTheirPlace) {
   EXPECT_EQ(g.party_table[pt::previous_position], 8) << "kept";
   EXPECT_EQ(g.party_table[pt::party_position], 10) << "kept";
   for (int i : {pt::light_effect, pt::protection_effect, pt::identify_effect}) EXPECT_EQ(g.party_table[i], 0);
-  EXPECT_EQ(labyrinth_entrance(g), Place::Town);
-  EXPECT_EQ(g.party_table[pt::current_floor], 0);
 
   // 8: resuming an expedition saved on floor 12; the floor stays.
   g.party_table[pt::current_floor] = 12;
@@ -161,7 +159,6 @@ TEST_F(TownHubTest, ChoicesSetTheirCellsAndGoToTheirPlace) {
   EXPECT_EQ(town_hub(g), Place::LabyrinthEntrance);
   EXPECT_EQ(g.entry_floor, 12);
   EXPECT_EQ(g.resume_flag, 1);
-  EXPECT_EQ(labyrinth_entrance(g), Place::Town);
   EXPECT_EQ(g.party_table[pt::current_floor], 12);
 
   // 2..5: the labyrinth cells cleared, each facility's place.

@@ -1,0 +1,128 @@
+// Fountains: one member steps into the water and something happens to it.
+#include <string>
+
+#include "app/game.hpp"
+#include "labyrinth/cell_events.hpp"
+#include "labyrinth/cell_events_screen.hpp"
+#include "labyrinth/floor_encoding.hpp"
+#include "state/encodings.hpp"
+#include "state/sjis.hpp"
+#include "ui/input_wait.hpp"
+#include "ui/message_pause.hpp"
+#include "ui/party_status_rows.hpp"
+
+namespace kal {
+
+using namespace cell_event;
+
+namespace {
+
+namespace colour {
+inline constexpr int black = 0;
+inline constexpr int gray = 1;
+inline constexpr int yellow = 13;
+inline constexpr int white = 15;
+}  // namespace colour
+
+void draw_dialog(Game& g, int size) {
+  Runtime& rt = g.rt;
+  g.game_state[gs::member_choice] = 18;
+  HYOJI(g);
+  for (int i = 1; i <= size; ++i) print_at(g, 0, 17 + i, std::to_string(i));
+  rt.box(200, 135, 440, 260, colour::yellow);
+  rt.fill_box(201, 136, 439, 259, colour::black, colour::black);
+  rt.gtext(272, 154, SJ("泉があります"), colour::yellow);
+  for (int i = 1; i <= size; ++i) {
+    rt.box(38 * i + 169, 218, 38 * i + 205, 251, colour::white);
+    rt.fill_box(38 * i + 170, 219, 38 * i + 204, 250, colour::gray, colour::gray);
+    rt.gtext(38 * i + 179, 226, std::to_string(i), colour::yellow, 2, 1);
+  }
+  rt.box(390, 186, 438, 211, colour::white);
+  rt.fill_box(391, 187, 437, 210, colour::gray, colour::gray);
+  rt.gtext(398, 190, SJ("戻る"), colour::yellow);
+  rt.gtext(228, 190, SJ("だれが入りますか ?"), colour::white);
+}
+
+constexpr int back = 0;
+constexpr int no_choice = -1;
+
+// A click on the dialog: back, a member 1..size, or nothing. The back button
+// answers only inside its lower part (y 190..211), the member buttons not on
+// the one-pixel gaps between them.
+int clicked_choice(double x, double y, int size) {
+  if (x > 389 && x < 439 && y > 189 && y < 212) return back;
+  if (x < 207 || x > 38.0 * size + 205 || y < 218 || y > 251) return no_choice;
+  for (int k = 1; k <= size; ++k)
+    if (x > 38.0 * k + 168 && x < 38.0 * k + 206) return k;
+  return no_choice;
+}
+
+// A key: "0" is back, a digit 1..size a member, anything else nothing.
+int key_choice(int k, int size) {
+  if (k == '0') return back;
+  if (k >= '1' && k <= '9' && k - '0' <= size) return k - '0';
+  return no_choice;
+}
+
+int choose_member(Game& g, int size) {
+  for (;;) {
+    const int k = wait_key_or_click(g);
+    const int choice = k == key::none ? clicked_choice(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y], size)
+                                      : key_choice(k, size);
+    if (choice != no_choice) return choice;
+  }
+}
+
+}  // namespace
+
+void fountain_effect(Game& g, int kind, int s) {
+  switch (kind) {
+    case 1: {  // a new alignment, possibly the old one
+      float& code = g.field(s, fld::character_identity_code);
+      const double a = INT(g.rng.rnd() * 3.0) + 1;
+      code = to_single(INT(code / 1000.0) * 1000 + a * 100 + MOD(code, 100));
+      break;
+    }
+    case 2:  // full HP, whatever the status
+      g.character_wide(s, wide::char_hp) = g.character_wide(s, wide::char_max_hp);
+      break;
+    case 3: {  // the spell points of two levels four apart, both schools
+      const double floor = g.party_table[pt::current_floor];
+      for (const int level : {MOD(floor, 8) + 1, MOD(floor + 4, 8) + 1}) {
+        for (int school = 0; school < 2; ++school)
+          g.field(s, fld::spell_points(school, level)) = g.field(s, fld::max_spell_points(school, level));
+      }
+      break;
+    }
+    case 4: {  // a status by the die, replacing the old one whole
+      static constexpr float by_die[] = {status::normal, 101, status::poisoned_can_act,
+                                         status::stoned, status::dead, status::soul};
+      const int d = to_int32(INT(g.rng.rnd() * 6.0));
+      g.field(s, fld::status_code) = by_die[d];
+      break;
+    }
+    default:  // no fountain the floors make
+      break;
+  }
+}
+
+CellEventEnd fountain_event(Game& g) {
+  const int size = party_size(g);
+  draw_dialog(g, size);
+  const int k = choose_member(g, size);
+  if (k == back) return CellEventEnd::to(CellNext::ReturnToExploration);
+
+  const int s = party_member_slot(g, k);
+  g.game_state[gs::current_character] = static_cast<float>(s);
+  g.rt.fill_box(201, 136, 439, 259, colour::black, colour::black);
+  for (int i = 1; i <= size; ++i) print_at(g, 0, 17 + i, " ");
+  g.rt.colour(6);
+  print_at(g, 26, 10, g.character_names[s] + SJ(" に何かが起こった"));
+  TMWAIT(g);
+  const double value = g.floor_map(g.cell_x, g.cell_y, layer::content);
+  fountain_effect(g, to_int32(INT(value / 100)), s);
+  g.rt.cls();
+  return CellEventEnd::to(CellNext::ExplorationScreenPanel);
+}
+
+}  // namespace kal

@@ -1,0 +1,143 @@
+#include "labyrinth/entrance_screen.hpp"
+
+#include "app/error_handler.hpp"
+#include "app/game.hpp"
+#include "labyrinth/standins.hpp"
+#include "state/arith.hpp"
+#include "state/number_text.hpp"
+#include "state/sjis.hpp"
+#include "ui/entrance_page.hpp"
+
+namespace kal {
+
+namespace {
+
+constexpr int text_colour = 6;
+constexpr int picture_size = 96;
+constexpr int no_seconds_digit = 999;
+constexpr int picture_location = where::place_base + static_cast<int>(Place::LabyrinthEntrance);
+
+void print_at(Runtime& rt, int col, int row, const std::string& s) {
+  rt.locate(col, row);
+  rt.print(s);
+}
+
+void draw_entrance(Game& g) {
+  Runtime& rt = g.rt;
+  rt.cls();
+  rt.colour(text_colour);
+  const float labyrinth = g.global_record(gr::labyrinth_number);
+  if (labyrinth == 0) {
+    print_at(rt, 31, 2, SJ("パーティーは"));
+  } else {
+    print_at(rt, 25, 2, SJ("パーティーは、第") + number_print(labyrinth + 1) + SJ("の"));
+  }
+  print_at(rt, 25, 5, SJ("｢カルデロンの迷宮｣ に入っていきます"));
+  const double number = g.adventure_totals[adv::adventure_count] + 1 - g.resume_flag;
+  print_at(rt, 29, 8, number_print(number) + SJ("回目の冒険です"));
+  HYOJI7(g);
+}
+
+// The row of monster pictures at the top of the screen.
+struct PictureRow {
+  int slot = 0;
+  bool full = false;
+  int last_seconds_digit = no_seconds_digit;
+
+  void next_picture(Game& g) {
+    if (g.game_state[gs::pictures_off] == 1) return;
+    if (full) {
+      const int digit = g.rt.now().second % 10;
+      if (digit == last_seconds_digit) return;
+      last_seconds_digit = digit;
+    }
+    const int n = to_int32(INT(static_cast<double>(g.rng.rnd()) * 50)) + 1;
+    const int x = entrance_picture_x[slot];
+    if (++slot == 4) {
+      slot = 0;
+      full = true;
+    }
+    Runtime& rt = g.rt;
+    g.picture_loading = 1;
+    run_handled(g, picture_location, [&] {
+      rt.picture_load(monster_picture_file(n));
+      rt.picture_draw(x, 0, x + picture_size - 1, picture_size - 1);
+      rt.files().close_all();
+      rt.picture_free();
+    });
+    rt.picture_free();
+    g.picture_loading = 0;
+  }
+};
+
+enum class Choice { none, message_time, normal, expert };
+
+Choice click_choice(const Game& g, int x, int y) {
+  if (message_time_button.contains(x, y)) return Choice::message_time;
+  if (play_button.contains(x, y)) return Choice::normal;
+  if (expert_mode_offered(g) && expert_mode_button.contains(x, y)) return Choice::expert;
+  return Choice::none;
+}
+
+Choice key_choice(const Game& g, int k) {
+  switch (k) {
+    case '1':
+    case 'C':
+    case 'c':
+      return Choice::message_time;
+    case '0':
+    case 'P':
+    case 'p':
+      return Choice::normal;
+    case '9':
+    case 'E':
+    case 'e':
+      return expert_mode_offered(g) ? Choice::expert : Choice::none;
+    default:
+      return Choice::none;
+  }
+}
+
+Choice wait_for_choice(Game& g) {
+  PictureRow pictures;
+  for (;;) {
+    g.game_state[gs::mouse_clicked] = 0;
+    g.rt.click_events(true);
+    int k = key::none;
+    do {
+      k = g.rt.inkey();
+      pictures.next_picture(g);
+    } while (k == key::none && g.game_state[gs::mouse_clicked] == 0);
+    g.input_key = k;
+    Choice c = Choice::none;
+    if (g.game_state[gs::mouse_clicked] == 1) {
+      c = click_choice(g, to_int32(g.game_state[gs::mouse_x]), to_int32(g.game_state[gs::mouse_y]));
+    } else {
+      g.rt.click_events(false);
+      c = key_choice(g, k);
+    }
+    if (c != Choice::none) return c;
+  }
+}
+
+}  // namespace
+
+std::string monster_picture_file(int n) { return hex_upper(n) + "KAL.BMP"; }
+
+Place labyrinth_entrance_screen(Game& g) {
+  draw_entrance(g);
+  switch (wait_for_choice(g)) {
+    case Choice::message_time:
+      g.rt.fill_box(412, 120, 639, 140, 0, 0);
+      message_time_dialog(g);
+      return Place::LabyrinthEntrance;
+    case Choice::expert:
+      g.game_state[gs::expert_mode] = 1;
+      return Place::ExpeditionStart;
+    default:
+      g.game_state[gs::expert_mode] = 0;
+      return Place::ExpeditionStart;
+  }
+}
+
+}  // namespace kal

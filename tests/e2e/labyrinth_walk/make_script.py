@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+# Writes this case's script from floor 1 as kalderon-inspect generates it:
+# the shortest walks over open edges and doors between the start cell and the
+# stairs down, avoiding spinners and event cells. Run it when floor
+# generation changes, then refresh the expected shots:
+#   python3 make_script.py BUILD/kalderon-inspect > script
+import subprocess, sys
+from collections import deque
+INSPECT = sys.argv[1] if len(sys.argv) > 1 else 'kalderon-inspect'
+def load(floor):
+    out = subprocess.run([INSPECT,'floor','0',str(floor)],capture_output=True,text=True).stdout
+    v = {}
+    for line in out.splitlines():
+        p = line.split()
+        if len(p)==6 and all(s.lstrip('-').isdigit() for s in p):
+            x,y,a,b,c,d = map(int,p); v[(x,y)] = (a,b,c,d)
+    return v
+DX=[0,1,0,-1]; DY=[1,0,-1,0]
+def edge(v,x,y,d):
+    ex=(x+(1 if d==1 else 0))%20; ey=(y+(1 if d==0 else 0))%20
+    return v[(ex,ey)][2 if d%2==0 else 1]%100
+def sight(code,d):
+    if code in (0,16): return 'open'
+    if code==2: return 'door'
+    if code==3: return 'hidden'
+    if 4<=code<=15:
+        grp=(code-4)//4; gd=[1,3,0,2][(code-4)%4]
+        if gd!=d: return 'wall'
+        return ['door','open','hidden'][grp]
+    return 'wall'
+def bfs(v, start, goal, avoid):
+    prev={start:None}; q=deque([start])
+    while q:
+        c=q.popleft()
+        if c==goal: break
+        x,y=c
+        for d in range(4):
+            s=sight(edge(v,x,y,d),d)
+            if s not in ('open','door'): continue
+            n=((x+DX[d])%20,(y+DY[d])%20)
+            if n in prev: continue
+            if n!=goal and v[n][0]%100 in avoid: continue
+            prev[n]=(c,d,s); q.append(n)
+    path=[]; c=goal
+    while prev[c]: p,d,s=prev[c]; path.append((d,s)); c=p
+    return path[::-1]
+def keys(path, facing):
+    out=[]
+    for d,s in path:
+        t=(d-facing)%4
+        if t==1: out.append('6')
+        elif t==2: out.append('2')
+        elif t==3: out.append('4')
+        facing=d
+        out.append('9' if s=='door' else '8')
+    return out, facing
+v=load(1)
+avoid={1,3,4,7,8,9,5,40,41,42,43,44}
+down,f=keys(bfs(v,(0,0),(13,17),avoid),0)
+down=''.join(down)
+up=''.join(keys(bfs(v,(13,17),(0,0),avoid),f)[0])
+L=[]
+L.append("# Town -> labyrinth entrance -> Normal Mode. On floor 1 the party walks,")
+L.append("# turns and opens doors from the start cell (0,0) to the stairs down at")
+L.append("# (13,17), goes down to floor 2, opens the camp there (the start cell then")
+L.append("# asks its question again), goes back up onto the exit cell of floor 1,")
+L.append("# walks back to the start cell and leaves by its stairs for the town.")
+L.append("# The walks are the shortest paths over open edges and doors that avoid")
+L.append("# spinners; fights on the way (the party's rooms, random encounters) end")
+L.append("# at once as won fights. No picture files: the entrance draws one random")
+L.append("# number and switches the pictures off, so the floor seed and every later")
+L.append("# draw are the same on every run.")
+L.append("shot town")
+L.append("key 7")
+L.append("shot entrance")
+L.append("# Normal play; the camp goes straight on into the exploration screen,")
+L.append("# where the start cell asks whether to go up.")
+L.append("key 0")
+L.append("shot start_question")
+L.append("key N")
+L.append("shot start_cell")
+def walk(keys_, tag):
+    first_door=True; first_turn=True
+    out=[]
+    for k in keys_:
+        out.append(f"key {k}")
+        if k=='9' and first_door:
+            out.append(f"shot {tag}_door"); first_door=False
+        if k in '246' and first_turn:
+            out.append(f"shot {tag}_turn"); first_turn=False
+    return out
+L.append(f"# Down: {down}")
+L+=walk(down,'down')
+L.append("shot down_question")
+L.append("key Y")
+L.append("shot floor2_start")
+L.append("# The camp: the start cell of floor 2 acts again as just entered.")
+L.append("key Z")
+L.append("shot floor2_up_question")
+L.append("key Y")
+L.append("shot floor1_exit")
+L.append(f"# Back: {up}")
+L+=walk(up,'back')
+L.append("shot up_question")
+L.append("key Y")
+L.append("shot town_again")
+L.append("# Save and quit, then close the notice.")
+L.append("key 9")
+L.append("click 300 420")
+print('\n'.join(L))
