@@ -39,7 +39,7 @@ Place party_wiped(Game& g) {
 
   const float floor = g.party_table[pt::current_floor];
   const float position = g.party_table[pt::party_position];
-  const int size = std::min(to_int32(g.party_table[pt::party_size]), max_party_size);
+  const int size = std::min(party_size(g), max_party_size);
   for (int i = 1; i <= size; ++i) {
     const int c = to_int32(g.party_table[pt::party_members(i)] - 1);
     float& status = g.field(c, fld::status_code);

@@ -7,6 +7,7 @@
 #include "app/game.hpp"
 #include "files/play_log.hpp"
 #include "state/sjis.hpp"
+#include "ui/button.hpp"
 
 namespace kal {
 
@@ -40,8 +41,7 @@ void draw_closing_notice(Runtime& rt) {
   rt.colour(6);
   rt.locate(16, 20);
   rt.print(SJ("（この画面は地下１００階に到達するまで表示されます）"));
-  rt.box(270, 392, 370, 431, 15);
-  rt.fill_box(271, 393, 369, 430, 1, 1);
+  draw_button(rt, 270, 392, 370, 431);
   rt.gtext(296, 404, SJ("閉じる"), 13, 1, 1);
 }
 

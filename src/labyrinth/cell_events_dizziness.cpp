@@ -15,8 +15,8 @@ CellEventEnd dizziness_event(Game& g) {
   g.game_state[gs::dizzy] = 1;
   draw_message_box(g);
   g.rt.colour(4);
-  print_at(g, 30, 9, SJ("めまいがするようだ !"));
-  print_at(g, 32, 12, "Click Left Button");
+  g.rt.print_at(30, 9, SJ("めまいがするようだ !"));
+  g.rt.print_at(32, 12, "Click Left Button");
   wait_key_or_click(g);
   return end_at_input(g);
 }

@@ -32,8 +32,8 @@ void show_and_wait(Game& g, Screen screen, int text_colour, const std::vector<Li
   else
     white_screen(g);
   g.rt.colour(text_colour);
-  for (const Line& l : lines) print_at(g, l.col, l.row, l.text);
-  print_at(g, 32, prompt_row, "Click Left Button");
+  for (const Line& l : lines) g.rt.print_at(l.col, l.row, l.text);
+  g.rt.print_at(32, prompt_row, "Click Left Button");
   wait_key_or_click(g);
 }
 

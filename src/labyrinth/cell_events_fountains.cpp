@@ -7,6 +7,7 @@
 #include "labyrinth/floor_encoding.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
+#include "ui/button.hpp"
 #include "ui/input_wait.hpp"
 #include "ui/message_pause.hpp"
 #include "ui/party_status_rows.hpp"
@@ -19,7 +20,6 @@ namespace {
 
 namespace colour {
 inline constexpr int black = 0;
-inline constexpr int gray = 1;
 inline constexpr int yellow = 13;
 inline constexpr int white = 15;
 }  // namespace colour
@@ -28,17 +28,15 @@ void draw_dialog(Game& g, int size) {
   Runtime& rt = g.rt;
   g.game_state[gs::member_choice] = 18;
   HYOJI(g);
-  for (int i = 1; i <= size; ++i) print_at(g, 0, 17 + i, std::to_string(i));
+  for (int i = 1; i <= size; ++i) g.rt.print_at(0, 17 + i, std::to_string(i));
   rt.box(200, 135, 440, 260, colour::yellow);
   rt.fill_box(201, 136, 439, 259, colour::black, colour::black);
   rt.gtext(272, 154, SJ("泉があります"), colour::yellow);
   for (int i = 1; i <= size; ++i) {
-    rt.box(38 * i + 169, 218, 38 * i + 205, 251, colour::white);
-    rt.fill_box(38 * i + 170, 219, 38 * i + 204, 250, colour::gray, colour::gray);
+    draw_button(rt, 38 * i + 169, 218, 38 * i + 205, 251);
     rt.gtext(38 * i + 179, 226, std::to_string(i), colour::yellow, 2, 1);
   }
-  rt.box(390, 186, 438, 211, colour::white);
-  rt.fill_box(391, 187, 437, 210, colour::gray, colour::gray);
+  draw_button(rt, 390, 186, 438, 211);
   rt.gtext(398, 190, SJ("戻る"), colour::yellow);
   rt.gtext(228, 190, SJ("だれが入りますか ?"), colour::white);
 }
@@ -115,9 +113,9 @@ CellEventEnd fountain_event(Game& g) {
   const int s = party_member_slot(g, k);
   g.game_state[gs::current_character] = static_cast<float>(s);
   g.rt.fill_box(201, 136, 439, 259, colour::black, colour::black);
-  for (int i = 1; i <= size; ++i) print_at(g, 0, 17 + i, " ");
+  for (int i = 1; i <= size; ++i) g.rt.print_at(0, 17 + i, " ");
   g.rt.colour(6);
-  print_at(g, 26, 10, g.character_names[s] + SJ(" に何かが起こった"));
+  g.rt.print_at(26, 10, g.character_names[s] + SJ(" に何かが起こった"));
   TMWAIT(g);
   const double value = g.floor_map(g.cell_x, g.cell_y, layer::content);
   fountain_effect(g, to_int32(INT(value / 100)), s);

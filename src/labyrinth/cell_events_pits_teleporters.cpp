@@ -23,8 +23,8 @@ constexpr int yellow_text = 6;
 CellEventEnd pit_event(Game& g) {
   draw_message_box(g);
   g.rt.colour(yellow_text);
-  print_at(g, 34, 9, SJ("落とし穴だ !"));
-  print_at(g, 32, 12, "Click Left Button");
+  g.rt.print_at(34, 9, SJ("落とし穴だ !"));
+  g.rt.print_at(32, 12, "Click Left Button");
   wait_key_or_click(g);
 
   const int size = party_size(g);
@@ -42,17 +42,17 @@ CellEventEnd pit_event(Game& g) {
     hp -= damage;
 
     g.rt.colour(yellow_text);
-    print_at(g, 45, 17 + i, print_using("#########", {hp}));
+    g.rt.print_at(45, 17 + i, print_using("#########", {hp}));
     float& status = g.field(s, fld::status_code);
     if (hp < 1 && status < status::dead) {
       status = status::dead;
-      print_at(g, 26, 10, std::string(30, ' '));
-      print_at(g, 26, 10, g.character_names[s] + SJ(" は死んだ"));
+      g.rt.print_at(26, 10, std::string(30, ' '));
+      g.rt.print_at(26, 10, g.character_names[s] + SJ(" は死んだ"));
       TMWAIT(g);
       TMWAIT(g);
     }
     g.rt.colour(yellow_text);
-    print_at(g, 24, 10, std::string(40, ' '));
+    g.rt.print_at(24, 10, std::string(40, ' '));
   }
   return end_at_input(g);
 }

@@ -18,7 +18,7 @@ CellEventEnd lost_in_rock_event(Game& g) {
   Runtime& rt = g.rt;
   rt.cls();
   rt.colour(6);
-  print_at(g, 31, 11, SJ("岩の中にいる !!"));
+  g.rt.print_at(31, 11, SJ("岩の中にいる !!"));
   TMWAIT(g);
   // Keys typed during the pause must not end the wait below.
   empty_keys(g);

@@ -25,11 +25,6 @@ void white_screen(Game& g) {
   g.rt.fill_box(0, 0, 639, 431, colour::white, colour::white);
 }
 
-void print_at(Game& g, int col, int row, std::string_view sjis) {
-  g.rt.locate(col, row);
-  g.rt.print(sjis);
-}
-
 void empty_keys(Game& g) {
   while (g.rt.inkey() != key::none) {
   }

@@ -1,7 +1,6 @@
 #pragma once
 // What the cell events share: the message box in the middle of the view, its
 // wipe, the party's cell and the party's size.
-#include <string_view>
 
 #include "labyrinth/cell_events.hpp"
 
@@ -16,9 +15,6 @@ void draw_message_box(Game& g);
 
 // The whole screen cleared and filled white, for the light and the smell.
 void white_screen(Game& g);
-
-// Prints `sjis` at (col, row) in the current text colour.
-void print_at(Game& g, int col, int row, std::string_view sjis);
 
 // Reads keys without waiting until none is left.
 void empty_keys(Game& g);

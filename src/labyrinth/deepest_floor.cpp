@@ -11,6 +11,7 @@
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
+#include "ui/button.hpp"
 #include "ui/input_wait.hpp"
 
 namespace kal {
@@ -21,18 +22,14 @@ namespace {
 
 namespace colour {
 inline constexpr int black = 0;
-inline constexpr int gray = 1;
 inline constexpr int yellow = 13;
-inline constexpr int white = 15;
 }  // namespace colour
 
 // The YES and NO buttons with their tops at y (210 or 270).
 void draw_buttons(Game& g, int y) {
   Runtime& rt = g.rt;
-  rt.box(180, y, 296, y + 56, colour::white);
-  rt.fill_box(181, y + 1, 295, y + 55, colour::gray, colour::gray);
-  rt.box(334, y, 450, y + 56, colour::white);
-  rt.fill_box(335, y + 1, 449, y + 55, colour::gray, colour::gray);
+  draw_button(rt, 180, y, 296, y + 56);
+  draw_button(rt, 334, y, 450, y + 56);
   rt.gtext(190, y + 10, SJ("ＹＥＳ"), colour::yellow, 2, 2);
   rt.gtext(360, y + 10, SJ("ＮＯ"), colour::yellow, 2, 2);
 }
@@ -76,28 +73,28 @@ CellEventEnd deepest_part_reached(Game& g) {
   // Reached, whatever the answers below.
   float& digits = g.global_record(gr::exploration_digits);
   digits = to_single(INT(digits / 10) * 10 + 1);
-  print_at(g, 10, 1, std::string(60, ' '));
+  g.rt.print_at(10, 1, std::string(60, ' '));
   close_tune(g);
 
   rt.colour(7);
-  print_at(g, 19, 4, SJ("Ｃ Ｏ Ｎ Ｇ Ｒ Ａ Ｔ Ｕ Ｌ Ａ Ｔ Ｉ Ｏ Ｎ"));
+  g.rt.print_at(19, 4, SJ("Ｃ Ｏ Ｎ Ｇ Ｒ Ａ Ｔ Ｕ Ｌ Ａ Ｔ Ｉ Ｏ Ｎ"));
   rt.colour(6);
-  print_at(g, 21, 7,
+  g.rt.print_at(21, 7,
            SJ("あなたは第") + number_print(static_cast<double>(g.global_record(gr::labyrinth_number)) + 1) +
                SJ("の迷宮の最深部に到達した"));
-  print_at(g, 23, 9, SJ("もういちど別の迷宮に挑戦しますか ?"));
+  g.rt.print_at(23, 9, SJ("もういちど別の迷宮に挑戦しますか ?"));
   draw_buttons(g, 210);
   if (!ask(g, 210)) return back_to_exploration(g);
 
   // Keys typed ahead must not answer the second question.
   empty_keys(g);
   rt.fill_box(180, 210, 450, 266, colour::black, colour::black);
-  for (int row = 4; row <= 14; ++row) print_at(g, 9, row, std::string(66, ' '));
+  for (int row = 4; row <= 14; ++row) g.rt.print_at(9, row, std::string(66, ' '));
   rt.colour(7);
-  print_at(g, 25, 5, SJ("本当に更新してよろしいですか ?"));
+  g.rt.print_at(25, 5, SJ("本当に更新してよろしいですか ?"));
   rt.colour(6);
-  print_at(g, 23, 8, SJ("更新を選択するとパーティは地上にもどり"));
-  print_at(g, 21, 10, SJ("経験値やアイテム等はほぼ初期状態になります"));
+  g.rt.print_at(23, 8, SJ("更新を選択するとパーティは地上にもどり"));
+  g.rt.print_at(21, 10, SJ("経験値やアイテム等はほぼ初期状態になります"));
   draw_buttons(g, 270);
   if (!ask(g, 270)) return back_to_exploration(g);
 

@@ -17,24 +17,19 @@ constexpr int picture_size = 96;
 constexpr int no_seconds_digit = 999;
 constexpr int picture_location = where::place_base + static_cast<int>(Place::LabyrinthEntrance);
 
-void print_at(Runtime& rt, int col, int row, const std::string& s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
 void draw_entrance(Game& g) {
   Runtime& rt = g.rt;
   rt.cls();
   rt.colour(text_colour);
   const float labyrinth = g.global_record(gr::labyrinth_number);
   if (labyrinth == 0) {
-    print_at(rt, 31, 2, SJ("パーティーは"));
+    rt.print_at(31, 2, SJ("パーティーは"));
   } else {
-    print_at(rt, 25, 2, SJ("パーティーは、第") + number_print(labyrinth + 1) + SJ("の"));
+    rt.print_at(25, 2, SJ("パーティーは、第") + number_print(labyrinth + 1) + SJ("の"));
   }
-  print_at(rt, 25, 5, SJ("｢カルデロンの迷宮｣ に入っていきます"));
+  rt.print_at(25, 5, SJ("｢カルデロンの迷宮｣ に入っていきます"));
   const double number = g.adventure_totals[adv::adventure_count] + 1 - g.resume_flag;
-  print_at(rt, 29, 8, number_print(number) + SJ("回目の冒険です"));
+  rt.print_at(29, 8, number_print(number) + SJ("回目の冒険です"));
   HYOJI7(g);
 }
 

@@ -20,7 +20,7 @@ void enter_floor_1(Game& g) {
   g.party_table[pt::party_position] = 0;
   g.party_table[pt::previous_floor] = 1;
   g.party_table[pt::current_floor] = 1;
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   for (int i = 1; i <= size && i <= max_party_size; ++i) {
     const int c = party_member_slot(g, i);
     g.field(c, fld::character_left_floor) = 1;

@@ -25,7 +25,7 @@ constexpr int frame_colour = 15;
 bool in_bonus_labyrinth(const GameTables& t) { return t.game_state[gs::bonus_labyrinth_floor] != 0; }
 
 int party_size_of(const GameTables& t) {
-  const int n = to_int32(t.party_table[pt::party_size]);
+  const int n = party_size(t);
   return n < 0 ? 0 : (n > max_party_size ? max_party_size : n);
 }
 

@@ -85,7 +85,7 @@ void redraw_exploration(Game& g) {
   if (mode == 2) return;
   draw_party_rows(g);
   if (mode == 0) return;
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   for (int i = 1; i <= size; ++i) draw_exploration_hp_bar(g, i);
 }
 

@@ -84,7 +84,7 @@ Place start_fight(Game& g) {
     g.game_state[gs::mad_member] = 0;
     return Place::ExplorationScreen;
   }
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   for (int i = 1; i <= size && i <= max_party_size; ++i) {
     if (!wake_and_test(g, i)) continue;
     if (g.game_state[gs::mirror_fight] == 0) return Place::ExplorationScreen;

@@ -12,6 +12,7 @@
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
+#include "ui/button.hpp"
 
 namespace kal {
 
@@ -19,19 +20,16 @@ namespace {
 
 namespace colour {
 inline constexpr int black = 0;
-inline constexpr int button = 1;
 inline constexpr int yellow = 6;  // text
 inline constexpr int white = 7;   // text
 inline constexpr int label = 13;
-inline constexpr int outline = 15;
 }  // namespace colour
 
 constexpr int arrive_on_start_cell = 1;
 constexpr int arrive_on_exit_cell = 2;
 
-void draw_button(Runtime& rt, int x1, int x2, int label_x, std::string_view label) {
-  rt.box(x1, 210, x2, 248, colour::outline);
-  rt.fill_box(x1 + 1, 211, x2 - 1, 247, colour::button, colour::button);
+void draw_answer_button(Runtime& rt, int x1, int x2, int label_x, std::string_view label) {
+  draw_button(rt, x1, 210, x2, 248);
   rt.gtext(label_x, 220, label, colour::label);
 }
 
@@ -106,8 +104,8 @@ bool stairs_prompt(Game& g, std::string_view word) {
   rt.colour(colour::white);
   rt.locate(34, 10);
   rt.print(std::string(word) + SJ("ますか ?"));
-  draw_button(rt, 230, 318, 250, SJ("ＹＥＳ"));
-  draw_button(rt, 322, 410, 350, SJ("ＮＯ"));
+  draw_answer_button(rt, 230, 318, 250, SJ("ＹＥＳ"));
+  draw_answer_button(rt, 322, 410, 350, SJ("ＮＯ"));
   const bool yes = wait_for_answer(g) == 1;
   clear_message_box(g);
   redraw_exploration(g);

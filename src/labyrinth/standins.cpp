@@ -61,7 +61,7 @@ void clear_room_encounters(Game& g) {
 
 void won_fight_outcome(Game& g) {
   g.game_state[gs::spell_request] = 0;
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   for (int i = 1; i <= size && i <= max_party_size; ++i) {
     float& s = g.field(party_member_slot(g, i), fld::status_code);
     if (is_asleep(s)) s -= status::asleep;

@@ -320,7 +320,7 @@ void print_label(Runtime& rt, int col, bool on, const std::string& label, int bl
 }  // namespace
 
 void end_effects_of_unable_casters(GameTables& t) {
-  const int size = to_int32(t.party_table[pt::party_size]);
+  const int size = party_size(t);
   for (int i = 1; i <= size; ++i) {
     const int c = party_member_slot(t, i);
     if (can_act(t.character_fields(c, fld::status_code))) continue;

@@ -108,7 +108,7 @@ double bare_handed_ac(double level) {
 }
 
 void CCHEC3(GameTables& t) {
-  const int size = to_int32(t.party_table[pt::party_size]);
+  const int size = party_size(t);
   for (int p = 1; p <= size; ++p) rebuild_row(t, p);
 }
 

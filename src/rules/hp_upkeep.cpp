@@ -53,7 +53,7 @@ ItemRegeneration carried_regeneration(GameTables& t, int c) {
 
 void CCHEC(Game& g) {
   g.rt.colour(panel_text_colour);
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   const bool draws = g.game_state[gs::screen_mode] <= 1;
   for (int p = 1; p <= size; ++p) {
     const int r = p - 1;
@@ -102,7 +102,7 @@ void CCHEC(Game& g) {
 }
 
 void CCHEC5(GameTables& t) {
-  const int size = to_int32(t.party_table[pt::party_size]);
+  const int size = party_size(t);
   for (int p = 1; p <= size; ++p) {
     const int r = p - 1;
     const int c = party_member_slot(t, p);

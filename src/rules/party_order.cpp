@@ -16,8 +16,6 @@ constexpr double lost = 30000;
 constexpr double dead_group = 20000;
 constexpr double living_limit = 12000;
 
-int party_size(const GameTables& t) { return to_int32(t.party_table[pt::party_size]); }
-
 double status_at(const GameTables& t, int p) {
   return t.character_fields(party_member_slot(t, p), fld::status_code);
 }

@@ -43,11 +43,6 @@ void draw_bar(Game& g, int k, double status, double hp, double max) {
   g.rt.fill_box(1, y1, hp_bar_end(hp, max), y2, c, c);
 }
 
-void print_at(Runtime& rt, int col, int row, const std::string& s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
 void draw_status(Game& g, int row, double status) {
   const auto& names = g.status_names;
   g.rt.locate(70, row);
@@ -72,7 +67,7 @@ void draw_status(Game& g, int row, double status) {
     g.rt.print(names[2]);
   else if (status == 1)
     g.rt.print(names[1]);
-  print_at(g.rt, 68, row, poisoned ? SJ("－") : std::string("  "));
+  g.rt.print_at(68, row, poisoned ? SJ("－") : std::string("  "));
 }
 
 void draw_row(Game& g, int k) {
@@ -83,26 +78,26 @@ void draw_row(Game& g, int k) {
   const double hp = g.character_wide(s, wide::char_hp);
   const double max = g.character_wide(s, wide::char_max_hp);
 
-  print_at(g.rt, 0, row, std::string(79, ' '));
+  g.rt.print_at(0, row, std::string(79, ' '));
   draw_bar(g, k, status, hp, max);
 
   g.rt.colour(colour::row_text);
-  print_at(g.rt, 3, row, g.character_names[s]);
-  print_at(g.rt, 19, row, g.alignment_names[decimal_digit(identity, 100)]);
-  print_at(g.rt, 24, row, g.class_names[MOD(identity, 100)]);
+  g.rt.print_at(3, row, g.character_names[s]);
+  g.rt.print_at(19, row, g.alignment_names[decimal_digit(identity, 100)]);
+  g.rt.print_at(24, row, g.class_names[MOD(identity, 100)]);
   const double ac = static_cast<double>(g.member_record(k - 1, mr::member_ac)) -
                     static_cast<double>(g.character_fields(s, fld::ac_modifier));
-  print_at(g.rt, 38, row, number_print(ac));
+  g.rt.print_at(38, row, number_print(ac));
   if (g.game_state[gs::mad_member] == 0)
-    print_at(g.rt, 45, row, print_using("#########@", {hp, " /"}));
+    g.rt.print_at(45, row, print_using("#########@", {hp, " /"}));
   else
-    print_at(g.rt, 45, row, "       ?  /");
+    g.rt.print_at(45, row, "       ?  /");
   const float trend = g.member_record(k - 1, mr::hp_trend);
   if (trend < 0)
-    print_at(g.rt, 54, row, "-");
+    g.rt.print_at(54, row, "-");
   else if (trend > 0)
-    print_at(g.rt, 54, row, "+");
-  print_at(g.rt, 56, row, number_print(max));
+    g.rt.print_at(54, row, "+");
+  g.rt.print_at(56, row, number_print(max));
   draw_status(g, row, status);
 }
 
@@ -118,7 +113,7 @@ void draw_party_panel(Game& g) {
   float& mode = g.game_state[gs::screen_mode];
   if (mode == 2) return;
   if (mode == 5) mode = 2;
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   for (int k = 1; k <= size; ++k) draw_row(g, k);
 }
 

@@ -40,6 +40,10 @@ void Runtime::print(std::string_view sjis) {
   text_.print(sjis);
   touch();
 }
+void Runtime::print_at(int col, int row, std::string_view sjis) {
+  locate(col, row);
+  print(sjis);
+}
 void Runtime::print_line(std::string_view sjis) {
   text_.print_line(sjis);
   touch();

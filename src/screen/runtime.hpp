@@ -55,6 +55,7 @@ class Runtime {
   void locate(int col, int row);
   void colour(int text_colour);
   void print(std::string_view sjis);       // at the cursor, no line break
+  void print_at(int col, int row, std::string_view sjis);  // locate, then print
   void print_line(std::string_view sjis = {});  // then column 0 of the next row
   void cls();           // both layers
   void cls_graphics();  // graphics only

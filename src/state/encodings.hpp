@@ -273,7 +273,10 @@ inline float deepest_floor_check_for(double deepest_floor) {
 }
 
 // ---------------------------------------------------------------------------
-// The party: the roster slot of the member at marching position p (1..6).
+// The party: its size as stored (party_table cell party_size, not limited).
+inline int party_size(const GameTables& t) { return to_int32(t.party_table[pt::party_size]); }
+
+// The roster slot of the member at marching position p (1..6).
 inline int party_member_slot(const GameTables& t, int p) {
   if (p < 1 || p > max_party_size) raise_error(err::subscript, "party position out of range");
   return to_int32(t.party_table[pt::party_members(p)]) - 1;

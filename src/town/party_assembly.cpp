@@ -8,6 +8,7 @@
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
+#include "ui/button.hpp"
 #include "ui/input_wait.hpp"
 #include "ui/pub_roster_page.hpp"
 
@@ -19,29 +20,15 @@ constexpr int plain_colour = 6;
 constexpr int refused_colour = 2;
 constexpr int prompt_colour = 7;
 constexpr int number_colour = 13;
-constexpr int outline_colour = 15;
-constexpr int button_colour = 1;
 constexpr int good = 1;
 constexpr int evil = 3;
-
-void print_at(Runtime& rt, int col, int row, std::string_view s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
-int party_size(const GameTables& t) { return to_int32(t.party_table[pt::party_size]); }
-
-void button(Runtime& rt, int x1, int y1, int x2, int y2) {
-  rt.box(x1, y1, x2, y2, outline_colour);
-  rt.fill_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, button_colour, button_colour);
-}
 
 void blank(Runtime& rt, int x1, int y1, int x2, int y2) { rt.fill_box(x1, y1, x2, y2, 0, 0); }
 
 // The band of the pub's entries (pixel rows 382..430, text rows 21..23).
 void clear_entry_band(Runtime& rt) {
   blank(rt, 16, 382, 618, 430);
-  for (int r = 21; r <= 23; ++r) print_at(rt, 0, r, std::string(79, ' '));
+  for (int r = 21; r <= 23; ++r) rt.print_at(0, r, std::string(79, ' '));
 }
 
 int add_row_top(int n) { return 18 * n; }
@@ -55,9 +42,9 @@ int list_candidates(Game& g) {
     g.rt.colour(plain_colour);
     ++n;
     if (alignment_refuses(g, c)) g.rt.colour(refused_colour);
-    else button(g.rt, 12, add_row_top(n), 116, add_row_top(n) + 17);
-    print_at(g.rt, 0, n, std::string(1, add_entry_label(n)));
-    print_at(g.rt, 2, n, g.character_names[c]);
+    else draw_button(g.rt, 12, add_row_top(n), 116, add_row_top(n) + 17);
+    g.rt.print_at(0, n, std::string(1, add_entry_label(n)));
+    g.rt.print_at(2, n, g.character_names[c]);
   }
   return n;
 }
@@ -130,7 +117,7 @@ int list_free_characters(Game& g) {
   for (int c : waiting_characters(g)) {
     ++n;
     blank(g.rt, 12, add_row_top(n), 116, add_row_top(n) + 17);
-    print_at(g.rt, 0, n, "  " + g.character_names[c]);
+    g.rt.print_at(0, n, "  " + g.character_names[c]);
   }
   return n;
 }
@@ -139,7 +126,7 @@ void list_party_members(Game& g) {
   g.rt.colour(plain_colour);
   for (int i = 1; i <= party_size(g); ++i) {
     blank(g.rt, 363, member_row_top(i), 477, member_row_top(i) + 21);
-    print_at(g.rt, 47, party_roster_row(i), g.character_names[party_member_slot(g, i)]);
+    g.rt.print_at(47, party_roster_row(i), g.character_names[party_member_slot(g, i)]);
   }
 }
 
@@ -152,10 +139,10 @@ PubStep add_to_party(Game& g, int& free_count) {
 
     clear_entry_band(rt);
     rt.colour(prompt_colour);
-    print_at(rt, 19, 22, SJ("誰をパーティーに加えますか ?"));
-    button(rt, 451, 390, 509, 420);
+    rt.print_at(19, 22, SJ("誰をパーティーに加えますか ?"));
+    draw_button(rt, 451, 390, 509, 420);
     rt.colour(plain_colour);
-    print_at(rt, 55, 22, SJ("0  戻る"));
+    rt.print_at(55, 22, SJ("0  戻る"));
 
     int v = 0;
     for (;;) {
@@ -174,7 +161,7 @@ PubStep add_to_party(Game& g, int& free_count) {
     if (v == 0) {
       free_count = list_free_characters(g);
       blank(rt, 427, 390, 509, 420);
-      print_at(rt, 19, 22, std::string(55, ' '));
+      rt.print_at(19, 22, std::string(55, ' '));
       return PubStep::Menu;
     }
 
@@ -197,15 +184,15 @@ PubStep remove_from_party(Game& g) {
   int v = 1;
   if (size > 1) {
     for (int i = 1; i <= size; ++i) {
-      button(rt, 372, member_row_top(i), 477, member_row_top(i) + 21);
+      draw_button(rt, 372, member_row_top(i), 477, member_row_top(i) + 21);
       rt.gtext(355, 36 * i + 72, " " + std::to_string(i), number_colour);
-      print_at(rt, 47, party_roster_row(i), g.character_names[party_member_slot(g, i)]);
+      rt.print_at(47, party_roster_row(i), g.character_names[party_member_slot(g, i)]);
     }
     rt.colour(prompt_colour);
-    print_at(rt, 15, 22, SJ("誰をパーティーからはずしますか ?"));
-    button(rt, 467, 390, 525, 420);
+    rt.print_at(15, 22, SJ("誰をパーティーからはずしますか ?"));
+    draw_button(rt, 467, 390, 525, 420);
     rt.colour(plain_colour);
-    print_at(rt, 57, 22, SJ("0  戻る"));
+    rt.print_at(57, 22, SJ("0  戻る"));
 
     v = 0;
     for (;;) {
@@ -224,7 +211,7 @@ PubStep remove_from_party(Game& g) {
     if (v == 0) {
       list_party_members(g);
       blank(rt, 467, 390, 525, 420);
-      print_at(rt, 15, 22, std::string(60, ' '));
+      rt.print_at(15, 22, std::string(60, ' '));
       return PubStep::Menu;
     }
   }

@@ -9,6 +9,7 @@
 #include "town/facility_places.hpp"
 #include "town/party_assembly.hpp"
 #include "town/town_music.hpp"
+#include "ui/button.hpp"
 #include "ui/character_sheet.hpp"
 #include "ui/input_wait.hpp"
 #include "ui/party_sheet_page.hpp"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int label_colour = 13;
 constexpr int unavailable_colour = 5;
-constexpr int outline_colour = 15;
-constexpr int button_colour = 1;
 constexpr int prompt_colour = 7;
 constexpr int plain_colour = 6;
 constexpr int sheet_prompt_colour = 4;
@@ -44,17 +43,7 @@ constexpr Rect entry_box[6] = {
 };
 constexpr int window_bottom = 431;
 
-int party_size(const GameTables& t) { return to_int32(t.party_table[pt::party_size]); }
-
-void print_at(Runtime& rt, int col, int row, std::string_view s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
-void button(Runtime& rt, const Rect& r) {
-  rt.box(r.x1, r.y1, r.x2, r.y2, outline_colour);
-  rt.fill_box(r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1, button_colour, button_colour);
-}
+void button(Runtime& rt, const Rect& r) { draw_button(rt, r.x1, r.y1, r.x2, r.y2); }
 
 // An entry: its button and its label 10 pixels left of and 3 below the box's
 // corner, or the label alone in red when it cannot be taken.
@@ -78,7 +67,7 @@ void draw_entries(Game& g, int free_count) {
 
 void draw_prompt(Runtime& rt) {
   rt.colour(prompt_colour);
-  print_at(rt, 54, 18, SJ("どうしますか ？"));
+  rt.print_at(54, 18, SJ("どうしますか ？"));
   rt.gtext(368, 352, SJ("名前クリックでもデータ確認できます"), label_colour);
 }
 
@@ -105,10 +94,10 @@ PubStep look_at_member(Game& g) {
     if (size > 1) {
       HYOJI6(g);
       rt.colour(prompt_colour);
-      print_at(rt, 20, 23, SJ("誰を見ますか ?"));
+      rt.print_at(20, 23, SJ("誰を見ますか ?"));
       button(rt, Rect{403, 413, 605, 430});
       rt.colour(plain_colour);
-      print_at(rt, 49, 23, SJ("0           戻る"));
+      rt.print_at(49, 23, SJ("0           戻る"));
       n = 0;
       while (n == 0) {
         const int k = wait_key_or_click(g);

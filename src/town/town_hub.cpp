@@ -16,6 +16,7 @@
 #include "town/facility_places.hpp"
 #include "town/guild/guild.hpp"
 #include "town/town_music.hpp"
+#include "ui/button.hpp"
 #include "ui/input_wait.hpp"
 #include "ui/party_status_rows.hpp"
 
@@ -27,29 +28,15 @@ constexpr int usable_colour = 6;
 constexpr int refused_colour = 2;
 constexpr int heading_colour = 3;
 constexpr int frame_colour = 13;
-constexpr int button_outline = 15;
-constexpr int button_fill = 1;
 constexpr int panel_first_row = 18;
 
-void print_at(Runtime& rt, int col, int row, std::string_view s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
-int party_size(const GameTables& t) { return to_int32(t.party_table[pt::party_size]); }
 bool in_labyrinth(const GameTables& t) { return t.party_table[pt::current_floor] > 0; }
 bool first_slot_free(const GameTables& t) { return t.character_fields(0, fld::status_code) == status::free_slot; }
 
-// A menu button: the outline and a box filled one pixel inside it.
-void button(Runtime& rt, int x1, int y1, int x2, int y2) {
-  rt.box(x1, y1, x2, y2, button_outline);
-  rt.fill_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, button_fill, button_fill);
-}
-
 // Entry rows 1..5 of the left column (k = 1..5) and of the right one.
 int row_top(int k) { return 98 + 36 * (k - 1); }
-void left_button(Runtime& rt, int k) { button(rt, 32, row_top(k), 302, row_top(k) + 34); }
-void right_button(Runtime& rt, int k) { button(rt, 336, row_top(k), 636, row_top(k) + 34); }
+void left_button(Runtime& rt, int k) { draw_button(rt, 32, row_top(k), 302, row_top(k) + 34); }
+void right_button(Runtime& rt, int k) { draw_button(rt, 336, row_top(k), 636, row_top(k) + 34); }
 int entry_row(int k) { return 4 + 2 * k; }
 
 void draw_party_panel_rows(Game& g) {
@@ -58,10 +45,10 @@ void draw_party_panel_rows(Game& g) {
   g.rt.colour(usable_colour);
   for (int i = 1; i <= party_size(g); ++i) {
     const int c = party_member_slot(g, i);
-    print_at(g.rt, 67, 17 + i, print_using("#########", {g.character_wide(c, wide::char_level)}));
+    g.rt.print_at(67, 17 + i, print_using("#########", {g.character_wide(c, wide::char_level)}));
   }
   g.rt.colour(heading_colour);
-  print_at(g.rt, 3, 17,
+  g.rt.print_at(3, 17,
            SJ("名前            性格 クラス        ＡＣ           ＨＰ              LEVEL"));
 }
 
@@ -201,7 +188,7 @@ void draw_town_menu(Game& g) {
 
   if (look.pub) left_button(rt, 1);
   else rt.colour(refused_colour);
-  print_at(rt, 2, entry_row(1), "1      " + g.facility_texts[ft::first_facility]);
+  rt.print_at(2, entry_row(1), "1      " + g.facility_texts[ft::first_facility]);
 
   if (look.facilities) {
     for (int k = 2; k <= 5; ++k) left_button(rt, k);
@@ -209,11 +196,11 @@ void draw_town_menu(Game& g) {
     rt.colour(refused_colour);
   }
   for (int k = 2; k <= 5; ++k)
-    print_at(rt, 2, entry_row(k), std::to_string(k) + "      " + g.facility_texts[ft::first_facility + k - 1]);
+    rt.print_at(2, entry_row(k), std::to_string(k) + "      " + g.facility_texts[ft::first_facility + k - 1]);
   rt.colour(usable_colour);
 
   right_button(rt, 1);
-  print_at(rt, 40, entry_row(1), SJ("6         冒険者ギルド"));
+  rt.print_at(40, entry_row(1), SJ("6         冒険者ギルド"));
 
   if (look.labyrinth) {
     rt.colour(usable_colour);
@@ -221,7 +208,7 @@ void draw_town_menu(Game& g) {
   } else {
     rt.colour(refused_colour);
   }
-  print_at(rt, 40, entry_row(2), SJ("7         地下迷宮に入る"));
+  rt.print_at(40, entry_row(2), SJ("7         地下迷宮に入る"));
 
   if (look.resume) {
     rt.colour(usable_colour);
@@ -229,11 +216,11 @@ void draw_town_menu(Game& g) {
   } else {
     rt.colour(refused_colour);
   }
-  print_at(rt, 40, entry_row(3), SJ("8   迷宮内でＳＡＶＥしたところから再開"));
+  rt.print_at(40, entry_row(3), SJ("8   迷宮内でＳＡＶＥしたところから再開"));
   rt.colour(usable_colour);
 
   right_button(rt, 4);
-  print_at(rt, 40, entry_row(4), SJ("9   ＳＡＶＥしてプログラムを終了する"));
+  rt.print_at(40, entry_row(4), SJ("9   ＳＡＶＥしてプログラムを終了する"));
 
   rt.box(348, 248, 626, 272, 1);
   rt.gtext(320, 251, SJ("#   ＳＡＶＥせずにプログラムを終了する"), 1);

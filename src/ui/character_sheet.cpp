@@ -21,14 +21,9 @@ inline constexpr int bare_handed_class = 6;
 inline constexpr double kills_wide_from = 99999999999.0;
 inline constexpr int spell_name_bytes = 10;
 
-void print_at(Runtime& rt, int col, int row, std::string_view s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
 // The marching position of roster slot c, 0 when he is not in the party.
 int party_position_of(const GameTables& t, int c) {
-  const int size = to_int32(t.party_table[pt::party_size]);
+  const int size = party_size(t);
   for (int p = 1; p <= size; ++p)
     if (party_member_slot(t, p) == c) return p;
   return 0;
@@ -72,50 +67,50 @@ void print_whereabouts(Game& g, int c, bool member) {
   const float floor = g.party_table[pt::current_floor];
   if (status == status::lost) return;
   if ((member && floor > 0) || (status > 19999 && left_floor > 0))
-    print_at(g.rt, 62, 0, SJ("迷宮内"));
+    g.rt.print_at(62, 0, SJ("迷宮内"));
   else if ((member && floor < 1) || (!member && left_floor == 0))
-    print_at(g.rt, 62, 0, SJ("街にいる"));
+    g.rt.print_at(62, 0, SJ("街にいる"));
 }
 
 void print_status(Game& g, float status) {
   const auto& names = g.status_names;
-  if (status == status::lost) return print_at(g.rt, 62, 2, names[8]);
-  if (status == status::soul) return print_at(g.rt, 62, 2, names[7]);
-  if (status == status::dead) return print_at(g.rt, 62, 2, names[6]);
+  if (status == status::lost) return g.rt.print_at(62, 2, names[8]);
+  if (status == status::soul) return g.rt.print_at(62, 2, names[7]);
+  if (status == status::dead) return g.rt.print_at(62, 2, names[6]);
   const bool poisoned = is_poisoned(status);
   bool second_word = false;
-  if (poisoned) print_at(g.rt, 62, 2, names[4]);
+  if (poisoned) g.rt.print_at(62, 2, names[4]);
   if (status > 9999) {
-    print_at(g.rt, 62, 2, names[5]);
+    g.rt.print_at(62, 2, names[5]);
     second_word = true;
   } else if (is_paralysed(status)) {
-    print_at(g.rt, 62, 2, names[3]);
+    g.rt.print_at(62, 2, names[3]);
     second_word = true;
   } else if (status == status::normal) {
-    print_at(g.rt, 62, 2, names[1]);
+    g.rt.print_at(62, 2, names[1]);
   }
-  if (poisoned && second_word) print_at(g.rt, 59, 2, names[4]);
+  if (poisoned && second_word) g.rt.print_at(59, 2, names[4]);
 }
 
 void print_attributes(Game& g, int c, int member_row) {
   for (int k = 0; k < attribute_count; ++k) {
-    print_at(g.rt, 10 * k + 2, 3, g.attribute_names[k]);
-    print_at(g.rt, 10 * k + 7, 3, print_using("##", {attribute_value(g.character_fields(c, fld::attribute(k)))}));
+    g.rt.print_at(10 * k + 2, 3, g.attribute_names[k]);
+    g.rt.print_at(10 * k + 7, 3, print_using("##", {attribute_value(g.character_fields(c, fld::attribute(k)))}));
     if (member_row >= 0) {
       const double current = g.member_record(member_row, mr::current_attribute(k));
-      print_at(g.rt, 10 * k + 6, 4, print_using("@##@", {"(", current, ")"}));
+      g.rt.print_at(10 * k + 6, 4, print_using("@##@", {"(", current, ")"}));
     }
   }
 }
 
 void print_spell_points(Game& g, int c) {
-  print_at(g.rt, 40, 11, SJ("ＭＰ"));
+  g.rt.print_at(40, 11, SJ("ＭＰ"));
   for (int s = 0; s <= 1; ++s) {
     for (int level = 1; level <= 8; ++level) {
       const int x = 41 * s + 5 * (level - 1);
-      print_at(g.rt, x, 10, print_using("####", {static_cast<double>(g.character_fields(c, fld::spell_points(s, level)))}));
-      print_at(g.rt, x + 3, 11, "/");
-      print_at(g.rt, x, 12,
+      g.rt.print_at(x, 10, print_using("####", {static_cast<double>(g.character_fields(c, fld::spell_points(s, level)))}));
+      g.rt.print_at(x + 3, 11, "/");
+      g.rt.print_at(x, 12,
                print_using("####", {static_cast<double>(g.character_fields(c, fld::max_spell_points(s, level)))}));
     }
   }
@@ -130,7 +125,7 @@ void print_known_spells(Game& g, int c) {
       if (MOD(g.spell_table(n, spl::level), 10) != level || !knows_spell(g, c, n)) continue;
       const int school = spell_school(n);
       int& i = counter[school];
-      print_at(g.rt, 40 * school + 10 * (i / 8), 13 + i % 8, left_chars(g.spell_names[n], spell_name_bytes));
+      g.rt.print_at(40 * school + 10 * (i / 8), 13 + i % 8, left_chars(g.spell_names[n], spell_name_bytes));
       ++i;
     }
   }
@@ -150,34 +145,34 @@ void LOOK(Game& g) {
   rt.cls();
   rt.colour(sheet_colour);
   const float identity = g.character_fields(c, fld::character_identity_code);
-  print_at(rt, 2, 0, "Character  No. " + number_print(c + 1));
-  print_at(rt, 29, 0, "Name   " + g.character_names[c]);
+  rt.print_at(2, 0, "Character  No. " + number_print(c + 1));
+  rt.print_at(29, 0, "Name   " + g.character_names[c]);
   print_whereabouts(g, c, member);
-  print_at(rt, 2, 1, SJ("クラス   ") + g.class_names[identity_class(identity)]);
-  print_at(rt, 24, 1, SJ("レベル  ") + number_print(g.character_wide(c, wide::char_level)));
-  print_at(rt, 49, 1, SJ("性格   ") + g.alignment_names[identity_alignment(identity)]);
-  print_at(rt, 62, 1, SJ("種族   ") + g.race_names[identity_race(identity)]);
+  rt.print_at(2, 1, SJ("クラス   ") + g.class_names[identity_class(identity)]);
+  rt.print_at(24, 1, SJ("レベル  ") + number_print(g.character_wide(c, wide::char_level)));
+  rt.print_at(49, 1, SJ("性格   ") + g.alignment_names[identity_alignment(identity)]);
+  rt.print_at(62, 1, SJ("種族   ") + g.race_names[identity_race(identity)]);
 
-  print_at(rt, 2, 2, print_using("@##########@", {SJ("ＨＰ　"), g.character_wide(c, wide::char_hp), " /"}));
-  print_at(rt, 20, 2, number_print(g.character_wide(c, wide::char_max_hp)));
+  rt.print_at(2, 2, print_using("@##########@", {SJ("ＨＰ　"), g.character_wide(c, wide::char_hp), " /"}));
+  rt.print_at(20, 2, number_print(g.character_wide(c, wide::char_max_hp)));
 
   const ItemPass pass = item_pass(g, c);
   const double regeneration = pass.regeneration_up + pass.regeneration_down;
-  if (regeneration < 0) print_at(rt, 18, 2, "-");
-  if (regeneration > 0) print_at(rt, 18, 2, "+");
+  if (regeneration < 0) rt.print_at(18, 2, "-");
+  if (regeneration > 0) rt.print_at(18, 2, "+");
   if (member) g.member_record(member_row, mr::member_ac) = pass.armour_class;
   const double shown_ac =
       static_cast<double>(pass.armour_class) - static_cast<double>(g.character_fields(c, fld::ac_modifier));
-  print_at(rt, 38, 2, SJ("ＡＣ     ") + number_print(shown_ac));
+  rt.print_at(38, 2, SJ("ＡＣ     ") + number_print(shown_ac));
 
   print_status(g, g.character_fields(c, fld::status_code));
   print_attributes(g, c, member_row);
 
-  print_at(rt, 2, 5, SJ("経験値 ") + number_print(g.character_wide(c, wide::char_experience)));
-  print_at(rt, 26, 5, SJ("所持金 ") + number_print(g.character_wide(c, wide::char_gold)));
-  print_at(rt, 50, 5, SJ("倒したモンスター "));
+  rt.print_at(2, 5, SJ("経験値 ") + number_print(g.character_wide(c, wide::char_experience)));
+  rt.print_at(26, 5, SJ("所持金 ") + number_print(g.character_wide(c, wide::char_gold)));
+  rt.print_at(50, 5, SJ("倒したモンスター "));
   const double kills = g.character_wide(c, wide::char_kills);
-  print_at(rt, kills > kills_wide_from ? 66 : 67, 5, number_print(kills));
+  rt.print_at(kills > kills_wide_from ? 66 : 67, 5, number_print(kills));
 
   IHYJ(g);
   print_spell_points(g, c);

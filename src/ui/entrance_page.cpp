@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/sjis.hpp"
+#include "ui/button.hpp"
 
 namespace kal {
 
@@ -11,28 +12,22 @@ namespace {
 namespace colour {
 inline constexpr int heading = 4;  // text
 inline constexpr int text = 6;     // text
-inline constexpr int button = 1;
 inline constexpr int rules = 7;
 inline constexpr int area = 11;
 inline constexpr int label = 13;
 inline constexpr int outline = 15;
 }  // namespace colour
 
-void print_at(Runtime& rt, int col, int row, const std::string& s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
 void draw_key_help(Runtime& rt) {
   rt.colour(colour::heading);
-  print_at(rt, 19, 15, SJ("移動中に使用する Ｋｅｙ"));
-  print_at(rt, 65, 15, SJ("MOUSE使用時の"));
-  print_at(rt, 63, 16, SJ("画面上Click位置"));
+  rt.print_at(19, 15, SJ("移動中に使用する Ｋｅｙ"));
+  rt.print_at(65, 15, SJ("MOUSE使用時の"));
+  rt.print_at(63, 16, SJ("画面上Click位置"));
   rt.colour(colour::text);
-  print_at(rt, 1, 17, SJ("７･Ｇ･／　直進する　 ８･Ｆ･↑  前進する　 ９･Ｐ･＊  扉を開く"));
-  print_at(rt, 1, 19, SJ("４･Ｌ･←　左を向く　 ２･Ｂ･↓　後を向く   ６･Ｒ･→　右を向く"));
-  print_at(rt, 1, 21, SJ("１･Ｚ･＝　休息する   ３･Ｍ　地図を見る（呪文使用時のみ）"));
-  print_at(rt, 7, 23, SJ("（ ５･Ｙ･＋  Ｙｅｓ　　０･Ｎ･－　Ｎｏ ）"));
+  rt.print_at(1, 17, SJ("７･Ｇ･／　直進する　 ８･Ｆ･↑  前進する　 ９･Ｐ･＊  扉を開く"));
+  rt.print_at(1, 19, SJ("４･Ｌ･←　左を向く　 ２･Ｂ･↓　後を向く   ６･Ｒ･→　右を向く"));
+  rt.print_at(1, 21, SJ("１･Ｚ･＝　休息する   ３･Ｍ　地図を見る（呪文使用時のみ）"));
+  rt.print_at(7, 23, SJ("（ ５･Ｙ･＋  Ｙｅｓ　　０･Ｎ･－　Ｎｏ ）"));
 }
 
 // A miniature of the exploration screen in the bottom right corner, cut into
@@ -75,10 +70,7 @@ void draw_click_area_picture(Runtime& rt) {
   for (const Letter& l : letters) rt.gtext(l.x, l.y, l.text, colour::area, 2, 1);
 }
 
-void draw_button(Runtime& rt, const PixelRect& r) {
-  rt.box(r.x1, r.y1, r.x2, r.y2, colour::outline);
-  rt.fill_box(r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1, colour::button, colour::button);
-}
+void draw_button(Runtime& rt, const PixelRect& r) { kal::draw_button(rt, r.x1, r.y1, r.x2, r.y2); }
 
 }  // namespace
 

@@ -19,11 +19,6 @@ inline constexpr int view = 15;
 
 inline constexpr int prompt_col = 32;
 
-void print_at(Runtime& rt, int col, int row, const std::string& s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
 // The exploration screen at full size: frame, walls and the corridor's depth.
 void draw_exploration_view(Runtime& rt) {
   rt.box(5, 17, 635, 413, colour::view);
@@ -83,7 +78,7 @@ void draw_key_hints(Runtime& rt) {
       {"(Hit Z or 1 or = Key)", 23, 2},  {"(Hit M or 3 Key)", 23, 59},
   };
   rt.colour(colour::hint);
-  for (const Hint& h : hints) print_at(rt, h.col, h.row, sjis_from_utf8(h.utf8));
+  for (const Hint& h : hints) rt.print_at(h.col, h.row, sjis_from_utf8(h.utf8));
 }
 
 // The effect of each shown trap, as two pieces printed side by side.
@@ -130,7 +125,7 @@ void HYOJI9(Game& g) {
   g.rt.cls();
   // The names keep the text colour the caller left.
   int row = first_trap_row;
-  for (const TrapLine& t : trap_lines) print_at(g.rt, trap_name_col, row++, g.trap_names[t.trap]);
+  for (const TrapLine& t : trap_lines) g.rt.print_at(trap_name_col, row++, g.trap_names[t.trap]);
   g.rt.colour(colour::effect);
   row = first_trap_row;
   for (const TrapLine& t : trap_lines) {

@@ -7,6 +7,7 @@
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
+#include "ui/button.hpp"
 #include "ui/input_wait.hpp"
 
 namespace kal {
@@ -14,21 +15,14 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int face = 1;
 inline constexpr int marked = 5;
 inline constexpr int label = 13;
-inline constexpr int outline = 15;
 inline constexpr int text = 6;
 }  // namespace colour
 
-void button(Runtime& rt, int x1, int y1, int x2, int y2) {
-  rt.box(x1, y1, x2, y2, colour::outline);
-  rt.fill_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, colour::face, colour::face);
-}
-
 void draw_chooser(Game& g, int t) {
   Runtime& rt = g.rt;
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   const float mark = g.game_state[gs::chooser_mark];
   for (int p = 1; p <= size; ++p) {
     const int c = (p - 1) / 3, k = (p - 1) % 3;
@@ -38,12 +32,12 @@ void draw_chooser(Game& g, int t) {
       rt.gtext(106 + dx, dy + 6, label, colour::marked);
       continue;
     }
-    button(rt, 126 + dx, dy - 5, 310 + dx, dy + 35);
+    draw_button(rt, 126 + dx, dy - 5, 310 + dx, dy + 35);
     rt.gtext(106 + dx, dy + 6, label, colour::label);
   }
-  button(rt, 538, t + 60, 610, t + 120);
+  draw_button(rt, 538, t + 60, 610, t + 120);
   rt.gtext(526, t + 81, SJ("0   戻る"), colour::label);
-  button(rt, 538, t - 5, 610, t + 55);
+  draw_button(rt, 538, t - 5, 610, t + 55);
   const bool camp = g.game_state[gs::camp_exit_request] == 1;
   rt.gtext(526, t + 16, camp ? SJ("7 行動再開") : SJ("7 金を分配"), colour::label);
 }
@@ -73,7 +67,7 @@ void HYOJI2(Game& g) {
   g.rt.colour(colour::text);
   const float t = g.game_state[gs::member_choice];
   draw_chooser(g, to_int32(t));
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   float& camp_exit = g.game_state[gs::camp_exit_request];
   for (;;) {
     const int k = wait_key_or_click(g);
@@ -97,7 +91,7 @@ void HYOJI2(Game& g) {
 }
 
 void GDD(GameTables& t) {
-  const int n = to_int32(t.party_table[pt::party_size]);
+  const int n = party_size(t);
   if (n <= 0) return;
   double quotients = 0, remainders = 0;
   for (int p = 1; p <= n; ++p) {

@@ -5,6 +5,7 @@
 #include "state/arith.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
+#include "ui/button.hpp"
 #include "ui/input_wait.hpp"
 #include "ui/message_pause.hpp"
 
@@ -14,7 +15,6 @@ namespace {
 
 namespace colour {
 inline constexpr int black = 0;
-inline constexpr int face = 1;
 inline constexpr int label = 13;
 inline constexpr int outline = 15;
 inline constexpr int text = 6;
@@ -38,12 +38,10 @@ void draw_dialog(Game& g) {
   erase_band(rt);
   for (int i = 0; i <= last_value; ++i) {
     const int x = cell_left(i % cells_per_row), y = cell_top(i / cells_per_row);
-    rt.box(x, y, x + 30, y + 24, colour::outline);
-    rt.fill_box(x + 1, y + 1, x + 29, y + 23, colour::face, colour::face);
+    draw_button(rt, x, y, x + 30, y + 24);
     rt.gtext(x + (i < 10 ? 4 : 0), y + 3, number_str(i), colour::label);
   }
-  rt.box(556, 295, 622, 319, colour::outline);
-  rt.fill_box(557, 296, 621, 318, colour::face, colour::face);
+  draw_button(rt, 556, 295, 622, 319);
   rt.gtext(573, 298, SJ("無限"), colour::label);
   rt.gtext(96, 100, SJ("メッセージ表示時間はいくらにしますか ?"), colour::outline);
 

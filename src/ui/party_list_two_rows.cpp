@@ -19,11 +19,6 @@ inline constexpr int status_col = 72;
 inline constexpr int second_status_col = 75;
 inline constexpr int poison_mark_col = 68;
 
-void print_at(Runtime& rt, int col, int row, const std::string& s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
 // The status on the first row (only inside the labyrinth): the name at
 // column 72, a poisoned member's second name at 75 and the poison mark at 68.
 void draw_status(Game& g, int row, double s) {
@@ -43,7 +38,7 @@ void draw_status(Game& g, int row, double s) {
   }
   const bool poisoned = is_poisoned(s);
   if (poisoned) {
-    print_at(g.rt, status_col, row, names[4]);
+    g.rt.print_at(status_col, row, names[4]);
     g.rt.locate(second_status_col, row);
   }
   if (s >= status::stoned) {
@@ -56,7 +51,7 @@ void draw_status(Game& g, int row, double s) {
     g.rt.print(names[2]);
   else if (s == status::normal)
     g.rt.print(names[1]);
-  if (poisoned) print_at(g.rt, poison_mark_col, row, SJ("－"));
+  if (poisoned) g.rt.print_at(poison_mark_col, row, SJ("－"));
 }
 
 void draw_member(Game& g, int p) {
@@ -67,14 +62,14 @@ void draw_member(Game& g, int p) {
   const double ac = static_cast<double>(g.member_record(i, mr::member_ac)) -
                     static_cast<double>(g.character_fields(c, fld::ac_modifier));
 
-  print_at(g.rt, 1, row, std::string(78, ' '));
+  g.rt.print_at(1, row, std::string(78, ' '));
   // A name is cut for its column at a character boundary, never leaving half
   // a double-byte character.
-  print_at(g.rt, 1, row, left_chars(g.character_names[c], name_bytes));
-  print_at(g.rt, 15, row, g.alignment_names[identity_alignment(identity)]);
-  print_at(g.rt, 19, row, g.class_names[identity_class(identity)]);
-  print_at(g.rt, 29, row, print_using("#########", {g.character_wide(c, wide::char_level)}));
-  print_at(g.rt, 41, row, number_print(ac));
+  g.rt.print_at(1, row, left_chars(g.character_names[c], name_bytes));
+  g.rt.print_at(15, row, g.alignment_names[identity_alignment(identity)]);
+  g.rt.print_at(19, row, g.class_names[identity_class(identity)]);
+  g.rt.print_at(29, row, print_using("#########", {g.character_wide(c, wide::char_level)}));
+  g.rt.print_at(41, row, number_print(ac));
   print_hp_trend_max(g, row, 48, g.character_wide(c, wide::char_hp), g.member_record(i, mr::hp_trend),
                      g.character_wide(c, wide::char_max_hp));
   print_current_spell_points(g, c, row + 1, 15);
@@ -84,12 +79,12 @@ void draw_member(Game& g, int p) {
 }  // namespace
 
 void print_hp_trend_max(Game& g, int row, int col, double hp, float trend, double max_hp) {
-  print_at(g.rt, col, row, print_using("##########@", {hp, " /"}));
+  g.rt.print_at(col, row, print_using("##########@", {hp, " /"}));
   if (trend < 0)
-    print_at(g.rt, col + 10, row, "-");
+    g.rt.print_at(col + 10, row, "-");
   else if (trend > 0)
-    print_at(g.rt, col + 10, row, "+");
-  print_at(g.rt, col + 12, row, number_print(max_hp));
+    g.rt.print_at(col + 10, row, "+");
+  g.rt.print_at(col + 12, row, number_print(max_hp));
 }
 
 void print_current_spell_points(Game& g, int s, int row, int first_col) {
@@ -97,7 +92,7 @@ void print_current_spell_points(Game& g, int s, int row, int first_col) {
     if (g.character_fields(s, fld::max_spell_points(k, 1)) == 0) continue;
     for (int j = 0; j < 8; ++j) {
       const double points = g.character_fields(s, fld::spell_points(k, j + 1));
-      print_at(g.rt, first_col + 34 * k + 4 * j, row, print_using("###", {points}));
+      g.rt.print_at(first_col + 34 * k + 4 * j, row, print_using("###", {points}));
     }
   }
 }
@@ -105,7 +100,7 @@ void print_current_spell_points(Game& g, int s, int row, int first_col) {
 void HYOJI5(Game& g) {
   CCHEC3(g);
   g.rt.colour(text_colour);
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   for (int p = 1; p <= size; ++p) draw_member(g, p);
 }
 

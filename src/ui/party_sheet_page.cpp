@@ -19,11 +19,6 @@ inline constexpr int outline_colour = 15;
 inline constexpr int box_colour = 1;
 inline constexpr int name_bytes = 12;
 
-void print_at(Runtime& rt, int col, int row, const std::string& s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
 void draw_member(Game& g, int p) {
   const int i = p - 1;
   const int top = 4 * i;
@@ -35,20 +30,20 @@ void draw_member(Game& g, int p) {
   g.rt.box(12, sheet_box_top(p), 638, sheet_box_bottom(p), outline_colour);
   g.rt.fill_box(13, sheet_box_top(p) + 1, 637, sheet_box_bottom(p) - 1, box_colour, box_colour);
 
-  print_at(g.rt, 0, top + 1, print_using("#", {p}));
+  g.rt.print_at(0, top + 1, print_using("#", {p}));
   // Cut for its column at a character boundary (no lone lead byte).
-  print_at(g.rt, 2, top + 1, left_chars(g.character_names[c], name_bytes));
-  print_at(g.rt, 16, top, g.class_names[identity_class(identity)]);
-  print_at(g.rt, 30, top, g.alignment_names[identity_alignment(identity)]);
-  print_at(g.rt, 34, top, print_using("#########", {g.character_wide(c, wide::char_level)}));
-  print_at(g.rt, 47, top, print_using("######", {ac}));
+  g.rt.print_at(2, top + 1, left_chars(g.character_names[c], name_bytes));
+  g.rt.print_at(16, top, g.class_names[identity_class(identity)]);
+  g.rt.print_at(30, top, g.alignment_names[identity_alignment(identity)]);
+  g.rt.print_at(34, top, print_using("#########", {g.character_wide(c, wide::char_level)}));
+  g.rt.print_at(47, top, print_using("######", {ac}));
   print_hp_trend_max(g, top, 57, g.character_wide(c, wide::char_hp), g.member_record(i, mr::hp_trend),
                      g.character_wide(c, wide::char_max_hp));
-  print_at(g.rt, 15, top + 1, number_print(g.character_wide(c, wide::char_experience)));
-  print_at(g.rt, 35, top + 1, number_print(g.character_wide(c, wide::char_gold)));
+  g.rt.print_at(15, top + 1, number_print(g.character_wide(c, wide::char_experience)));
+  g.rt.print_at(35, top + 1, number_print(g.character_wide(c, wide::char_gold)));
   // Only the attribute shows, never the item flags stored above it.
   for (int j = 0; j < attribute_count; ++j)
-    print_at(g.rt, 56 + 3 * j, top + 1,
+    g.rt.print_at(56 + 3 * j, top + 1,
              print_using("##", {attribute_value(g.character_fields(c, fld::attribute(j)))}));
   print_current_spell_points(g, c, top + 2, 14);
 }
@@ -59,7 +54,7 @@ void HYOJI6(Game& g) {
   g.rt.cls();
   CCHEC3(g);
   g.rt.colour(text_colour);
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   for (int p = 1; p <= size; ++p) draw_member(g, p);
 }
 

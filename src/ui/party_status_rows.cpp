@@ -16,11 +16,6 @@ namespace {
 inline constexpr int row_colour = 6;
 inline constexpr int number_colour = 7;
 
-void print_at(Runtime& rt, int col, int row, std::string_view s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
 // The status words of the labyrinth: the state at column 70, a poisoned
 // member's second word at 73 and the dash at 68 (none for the stoned).
 void print_status(Game& g, int row, float s) {
@@ -41,25 +36,25 @@ void print_status(Game& g, int row, float s) {
     g.rt.print(names[2]);
   else if (s == status::normal)
     g.rt.print(names[1]);
-  if (poisoned) print_at(g.rt, 68, row, SJ("－"));
+  if (poisoned) g.rt.print_at(68, row, SJ("－"));
 }
 
 void print_member_row(Game& g, int p, int row) {
   Runtime& rt = g.rt;
   const int slot = party_member_slot(g, p);
   const float identity = g.character_fields(slot, fld::character_identity_code);
-  print_at(rt, 3, row, std::string(76, ' '));
-  print_at(rt, 3, row, g.character_names[slot]);
-  print_at(rt, 20, row, g.alignment_names[identity_alignment(identity)]);
-  print_at(rt, 24, row, g.class_names[identity_class(identity)]);
+  rt.print_at(3, row, std::string(76, ' '));
+  rt.print_at(3, row, g.character_names[slot]);
+  rt.print_at(20, row, g.alignment_names[identity_alignment(identity)]);
+  rt.print_at(24, row, g.class_names[identity_class(identity)]);
   const double ac = static_cast<double>(g.member_record(p - 1, mr::member_ac)) -
                     static_cast<double>(g.character_fields(slot, fld::ac_modifier));
-  print_at(rt, 38, row, number_print(ac));
-  print_at(rt, 44, row, print_using("##########@", {g.character_wide(slot, wide::char_hp), " /"}));
+  rt.print_at(38, row, number_print(ac));
+  rt.print_at(44, row, print_using("##########@", {g.character_wide(slot, wide::char_hp), " /"}));
   const float trend = g.member_record(p - 1, mr::hp_trend);
-  if (trend < 0) print_at(rt, 54, row, "-");
-  if (trend > 0) print_at(rt, 54, row, "+");
-  print_at(rt, 56, row, number_print(g.character_wide(slot, wide::char_max_hp)));
+  if (trend < 0) rt.print_at(54, row, "-");
+  if (trend > 0) rt.print_at(54, row, "+");
+  rt.print_at(56, row, number_print(g.character_wide(slot, wide::char_max_hp)));
   if (g.party_table[pt::current_floor] >= 1) print_status(g, row, g.character_fields(slot, fld::status_code));
 }
 
@@ -69,15 +64,15 @@ void HYOJI(Game& g) {
   CCHEC3(g);
   g.rt.colour(row_colour);
   const int first_row = to_int32(g.game_state[gs::member_choice]);
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   for (int p = 1; p <= size; ++p) print_member_row(g, p, first_row + p - 1);
 }
 
 void HYOJI3(Game& g) {
   g.rt.colour(number_colour);
   const int first_row = to_int32(g.game_state[gs::member_choice]);
-  const int size = to_int32(g.party_table[pt::party_size]);
-  for (int p = 1; p <= size; ++p) print_at(g.rt, 0, first_row + p - 1, print_using("#", {p}));
+  const int size = party_size(g);
+  for (int p = 1; p <= size; ++p) g.rt.print_at(0, first_row + p - 1, print_using("#", {p}));
   g.rt.colour(row_colour);
 }
 

@@ -17,11 +17,6 @@ inline constexpr int header_colour = 4;
 inline constexpr int name_bytes = 12;
 inline constexpr int party_class_bytes = 8;
 
-void print_at(Runtime& rt, int col, int row, const std::string& s) {
-  rt.locate(col, row);
-  rt.print(s);
-}
-
 bool in_any_party_cell(const GameTables& t, int s) {
   for (int p = 1; p <= max_party_size; ++p)
     if (t.party_table[pt::party_members(p)] == static_cast<float>(s + 1)) return true;
@@ -30,23 +25,23 @@ bool in_any_party_cell(const GameTables& t, int s) {
 
 void draw_waiting_row(Game& g, int row, int s) {
   const double identity = g.character_fields(s, fld::character_identity_code);
-  print_at(g.rt, 2, row, left_chars(g.character_names[s], name_bytes));
+  g.rt.print_at(2, row, left_chars(g.character_names[s], name_bytes));
   // The class name is printed whole here; a long one runs into the next columns.
-  print_at(g.rt, 15, row, g.class_names[identity_class(identity)]);
-  print_at(g.rt, 24, row, g.alignment_names[identity_alignment(identity)]);
-  print_at(g.rt, 26, row, print_using("##########", {g.character_wide(s, wide::char_hp)}));
-  print_at(g.rt, 37, row, print_using("########", {g.character_wide(s, wide::char_level)}));
+  g.rt.print_at(15, row, g.class_names[identity_class(identity)]);
+  g.rt.print_at(24, row, g.alignment_names[identity_alignment(identity)]);
+  g.rt.print_at(26, row, print_using("##########", {g.character_wide(s, wide::char_hp)}));
+  g.rt.print_at(37, row, print_using("########", {g.character_wide(s, wide::char_level)}));
 }
 
 void draw_party_row(Game& g, int p) {
   const int row = party_roster_row(p);
   const int m = party_member_slot(g, p);
   const double identity = g.character_fields(m, fld::character_identity_code);
-  print_at(g.rt, 47, row, left_chars(g.character_names[m], name_bytes));
+  g.rt.print_at(47, row, left_chars(g.character_names[m], name_bytes));
   // Eight bytes of the class name, cut at a character boundary.
-  print_at(g.rt, 60, row, left_chars(g.class_names[identity_class(identity)], party_class_bytes));
-  print_at(g.rt, 68, row, g.alignment_names[identity_alignment(identity)]);
-  print_at(g.rt, 70, row, print_using("##########", {g.character_wide(m, wide::char_hp)}));
+  g.rt.print_at(60, row, left_chars(g.class_names[identity_class(identity)], party_class_bytes));
+  g.rt.print_at(68, row, g.alignment_names[identity_alignment(identity)]);
+  g.rt.print_at(70, row, print_using("##########", {g.character_wide(m, wide::char_hp)}));
 }
 
 }  // namespace
@@ -68,24 +63,24 @@ void HYOJI4(Game& g) {
   g.rt.box(362, 95, 639, 314, 11);
 
   g.rt.colour(title_colour);
-  print_at(g.rt, 3, 0, SJ("待機中のキャラクター"));
-  print_at(g.rt, 49, 2, SJ("パーティー参加のキャラクター"));
+  g.rt.print_at(3, 0, SJ("待機中のキャラクター"));
+  g.rt.print_at(49, 2, SJ("パーティー参加のキャラクター"));
 
   g.rt.colour(text_colour);
   const std::string& pub_name = g.facility_texts[ft::first_facility];
   const double length = static_cast<double>(pub_name.size());
-  print_at(g.rt, to_int32(40 - INT(length / 2)), 0, pub_name);
+  g.rt.print_at(to_int32(40 - INT(length / 2)), 0, pub_name);
 
   const std::vector<int> waiting = waiting_characters(g);
   for (std::size_t n = 0; n < waiting.size(); ++n)
     draw_waiting_row(g, waiting_row(static_cast<int>(n) + 1), waiting[n]);
 
-  const int size = to_int32(g.party_table[pt::party_size]);
+  const int size = party_size(g);
   if (size == 0) return;
   g.rt.colour(text_colour);
   for (int p = 1; p <= size; ++p) draw_party_row(g, p);
   g.rt.colour(header_colour);
-  print_at(g.rt, 47, 4, SJ("名前         クラス 性格    ＨＰ"));
+  g.rt.print_at(47, 4, SJ("名前         クラス 性格    ＨＰ"));
 }
 
 }  // namespace kal

@@ -28,9 +28,9 @@ void fixed_parts(Guild& gd) {
   Runtime& rt = gd.rt;
   draw_button(rt, 500, 390, 620, 420);
   rt.colour(6);
-  print_at(rt, 61, 22, SJ("Z  登録取り止め"));
+  rt.print_at(61, 22, SJ("Z  登録取り止め"));
   for (int k = 0; k < attribute_count; ++k)
-    print_at(rt, 2, 8 + 2 * k, gd.g.attribute_names[k] + SJ("度  ") + two_columns(value(gd, k)));
+    rt.print_at(2, 8 + 2 * k, gd.g.attribute_names[k] + SJ("度  ") + two_columns(value(gd, k)));
 }
 
 void class_list_redraw(Guild& gd) {
@@ -41,10 +41,10 @@ void class_list_redraw(Guild& gd) {
     const bool is_open = open(gd, c);
     gd.any_class_open = gd.any_class_open || is_open;
     rt.colour(is_open ? 6 : 2);
-    print_at(rt, 46, 1 + 2 * c, g.class_names[c]);
+    rt.print_at(46, 1 + 2 * c, g.class_names[c]);
     rt.colour(MOD(g.class_table(c, cls::alignment_forbidden(gd.creation_alignment)), 10) == 1 ? 2 : 6);
     for (int j = 1; j <= attribute_count; ++j)
-      print_at(rt, 54 + 3 * j, 1 + 2 * c, two_columns(g.class_table(c, j)));
+      rt.print_at(54 + 3 * j, 1 + 2 * c, two_columns(g.class_table(c, j)));
   }
 }
 
@@ -56,11 +56,11 @@ void allocation_rows_redraw(Guild& gd) {
     const bool up = can_raise(gd, k);
     rt.colour(up ? 6 : 2);
     if (up) draw_button(rt, 152, y1, 200, y2);
-    print_at(rt, 16, 8 + 2 * k, number_print(k + 1) + "  UP");
+    rt.print_at(16, 8 + 2 * k, number_print(k + 1) + "  UP");
     const bool down = can_lower(gd, k);
     rt.colour(down ? 6 : 2);
     if (down) draw_button(rt, 240, y1, 288, y2);
-    print_at(rt, 28, 8 + 2 * k, std::string(1, static_cast<char>('A' + k)) + "  DOWN");
+    rt.print_at(28, 8 + 2 * k, std::string(1, static_cast<char>('A' + k)) + "  DOWN");
   }
   if (gd.bonus_points > 0 || !gd.any_class_open) {
     rt.fill_box(332, 390, 468, 420, 0, 0);
@@ -69,11 +69,11 @@ void allocation_rows_redraw(Guild& gd) {
     rt.colour(6);
     draw_button(rt, 332, 390, 468, 420);
   }
-  print_at(rt, 40, 22, SJ("9  能力値変更終了"));
+  rt.print_at(40, 22, SJ("9  能力値変更終了"));
   rt.colour(6);
-  print_at(rt, 47, 18, SJ("ボーナスポイント  ") + number_print(gd.bonus_points));
+  rt.print_at(47, 18, SJ("ボーナスポイント  ") + number_print(gd.bonus_points));
   rt.colour(7);
-  print_at(rt, 43, 20, SJ("どの能力値を変更しますか ?"));
+  rt.print_at(43, 20, SJ("どの能力値を変更しますか ?"));
   rt.colour(6);
 }
 
@@ -169,7 +169,7 @@ Step attribute_screen(Guild& gd, bool from_start) {
       }
       if (changed) {
         rt.colour(6);
-        print_at(rt, 10, 8 + 2 * in.k, two_columns(value(gd, in.k)));
+        rt.print_at(10, 8 + 2 * in.k, two_columns(value(gd, in.k)));
       }
     }
   }

@@ -19,13 +19,13 @@ bool name_entry(Guild& gd) {
   Game& g = gd.g;
   Runtime& rt = gd.rt;
   const int number = gd.creation_slot + 1;
-  print_at(rt, 12, 3, SJ("キャラクター　") + number_print(number));
+  rt.print_at(12, 3, SJ("キャラクター　") + number_print(number));
   std::string name;
   if (gd.guild_choice == 5) {
     name = number_str(number);
   } else {
-    print_at(rt, 29, 12, SJ("１２字（全角６字）以内"));
-    print_at(rt, 17, 16, SJ("付けたい名前を入力したら「Ｅｎｔｅｒ」キーを押してください"));
+    rt.print_at(29, 12, SJ("１２字（全角６字）以内"));
+    rt.print_at(17, 16, SJ("付けたい名前を入力したら「Ｅｎｔｅｒ」キーを押してください"));
     rt.colour(7);
     rt.locate(19, 9);
     const std::string typed = rt.line_input(SJ("名前は何にしますか ?  "));
@@ -35,10 +35,10 @@ bool name_entry(Guild& gd) {
   g.character_names[gd.creation_slot] = name;
   blanks_at(rt, 12, 3, 40);
   blanks_at(rt, 15, 16, 62);
-  print_at(rt, 10, 0, SJ("キャラクター　") + number_print(number));
+  rt.print_at(10, 0, SJ("キャラクター　") + number_print(number));
   rt.colour(6);
-  print_at(rt, 4, 1, "Name");
-  print_at(rt, 10, 2, name);
+  rt.print_at(4, 1, "Name");
+  rt.print_at(10, 2, name);
   blanks_at(rt, 19, 9, 50);
   blanks_at(rt, 29, 12, 24);
   return true;
@@ -48,12 +48,12 @@ void alignment_choice(Guild& gd) {
   Game& g = gd.g;
   Runtime& rt = gd.rt;
   rt.colour(7);
-  print_at(rt, 27, 9, SJ("性格は何にしますか ?"));
+  rt.print_at(27, 9, SJ("性格は何にしますか ?"));
   for (int i = 0; i < 3; ++i) draw_button(rt, 248, 218 + 54 * i, 376, 268 + 54 * i);
   rt.colour(6);
-  print_at(rt, 29, 13, SJ("1        善"));
-  print_at(rt, 29, 16, SJ("2       中立"));
-  print_at(rt, 29, 19, SJ("3        悪"));
+  rt.print_at(29, 13, SJ("1        善"));
+  rt.print_at(29, 16, SJ("2       中立"));
+  rt.print_at(29, 19, SJ("3        悪"));
   int a = 0;
   while (a == 0) {
     const int k = wait_key_or_click(g);
@@ -69,8 +69,8 @@ void alignment_choice(Guild& gd) {
   gd.creation_alignment = a;
   set_identity_alignment(g, gd.creation_slot, a);
   rt.colour(6);
-  print_at(rt, 4, 4, SJ("性格"));
-  print_at(rt, 10, 5, g.alignment_names[a]);
+  rt.print_at(4, 4, SJ("性格"));
+  rt.print_at(10, 5, g.alignment_names[a]);
   rt.fill_box(200, 218, 388, 376, 0, 0);
 }
 
@@ -80,15 +80,15 @@ void race_choice(Guild& gd) {
   for (int cell = 2; cell <= 9; ++cell) g.game_state[cell] = 0;
   for (int row = 9; row <= 21; ++row) blanks_at(rt, 3, row, 76);
   rt.colour(6);
-  for (int k = 0; k < attribute_count; ++k) print_at(rt, 25 + 5 * k, 11, g.attribute_names[k]);
+  for (int k = 0; k < attribute_count; ++k) rt.print_at(25 + 5 * k, 11, g.attribute_names[k]);
   for (int r = 0; r < race_count; ++r) {
     draw_button(rt, 36, 228 + 36 * r, 184, 258 + 36 * r);
-    print_at(rt, 2, 13 + 2 * r, number_print(r + 1) + "   " + g.race_names[r]);
+    rt.print_at(2, 13 + 2 * r, number_print(r + 1) + "   " + g.race_names[r]);
     for (int k = 0; k < attribute_count; ++k)
-      print_at(rt, 26 + 5 * k, 13 + 2 * r, print_using("##", {static_cast<double>(g.race_base_attributes(r, k))}));
+      rt.print_at(26 + 5 * k, 13 + 2 * r, print_using("##", {static_cast<double>(g.race_base_attributes(r, k))}));
   }
   rt.colour(7);
-  print_at(rt, 27, 7, SJ("種族は何にしますか ?"));
+  rt.print_at(27, 7, SJ("種族は何にしますか ?"));
   int race = -1;
   while (race < 0) {
     const int k = wait_key_or_click(g);
@@ -104,8 +104,8 @@ void race_choice(Guild& gd) {
   gd.creation_race = race;
   rt.fill_box(36, 228, 184, 410, 0, 0);
   rt.colour(6);
-  print_at(rt, 18, 4, SJ("種族"));
-  print_at(rt, 24, 5, g.race_names[race]);
+  rt.print_at(18, 4, SJ("種族"));
+  rt.print_at(24, 5, g.race_names[race]);
   set_identity_race(g, gd.creation_slot, race);
 }
 
@@ -117,7 +117,7 @@ Step creation_start(Guild& gd) {
   rt.cls();
   gd.creation_slot = first_free_slot(g);
   if (gd.creation_slot == roster_slots) {
-    print_at(rt, 19, 9, SJ("これ以上つくれません"));
+    rt.print_at(19, 9, SJ("これ以上つくれません"));
     TMWAIT(g);
     return Step::Menu;
   }

@@ -12,21 +12,21 @@ Step experience_table_screen(Guild& gd) {
   Runtime& rt = gd.rt;
   rt.cls();
   rt.colour(7);
-  print_at(rt, 1, 0, "LEVEL");
+  rt.print_at(1, 0, "LEVEL");
   for (int c = 0; c < class_count; ++c) {
     const bool narrow = c == 0 || c == 3;  // five-digit increments
     rt.colour(7);
-    print_at(rt, 9 * c + (c == 3 || c == 7 ? 10 : 9), 0, left_bytes(g.class_names[c], 8));
+    rt.print_at(9 * c + (c == 3 || c == 7 ? 10 : 9), 0, left_bytes(g.class_names[c], 8));
     for (int level = 2; level <= experience_table_last_level; ++level) {
       rt.colour(7);
-      print_at(rt, 2, level, print_using("##", {level}));
+      rt.print_at(2, level, print_using("##", {level}));
       rt.colour(6);
-      print_at(rt, 9 * c + 6, level, print_using("#########", {guild_experience(g, c, level)}));
+      rt.print_at(9 * c + 6, level, print_using("#########", {guild_experience(g, c, level)}));
     }
     rt.colour(7);
-    print_at(rt, 0, 21, SJ("21以降"));
+    rt.print_at(0, 21, SJ("21以降"));
     rt.colour(6);
-    print_at(rt, 9 * c + (narrow ? 9 : 8), 21,
+    rt.print_at(9 * c + (narrow ? 9 : 8), 21,
              print_using(narrow ? "@#####" : "@######", {"+", guild_experience_increment(g, c)}));
   }
   rt.colour(4);

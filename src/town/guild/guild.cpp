@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/arith.hpp"
+#include "state/encodings.hpp"
 #include "town/guild/guild_screens.hpp"
 #include "ui/class_page.hpp"
 
@@ -10,18 +11,8 @@ namespace kal {
 
 namespace guild {
 
-void print_at(Runtime& rt, int col, int row, std::string_view sjis) {
-  rt.locate(col, row);
-  rt.print(sjis);
-}
-
 void blanks_at(Runtime& rt, int col, int row, int count) {
-  print_at(rt, col, row, std::string(static_cast<std::size_t>(count), ' '));
-}
-
-void draw_button(Runtime& rt, int x1, int y1, int x2, int y2) {
-  rt.box(x1, y1, x2, y2, 15);
-  rt.fill_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 1, 1);
+  rt.print_at(col, row, std::string(static_cast<std::size_t>(count), ' '));
 }
 
 int key_value(int key) { return key >= '0' && key <= '9' ? key - '0' : 0; }
@@ -38,7 +29,7 @@ bool is_no_key(int k) { return k == 'N' || k == 'n' || k == '0' || k == '-'; }
 
 bool member_of_party_inside(const GameTables& t, int slot) {
   if (t.party_table[pt::current_floor] < 1) return false;
-  const int size = to_int32(t.party_table[pt::party_size]);
+  const int size = party_size(t);
   for (int j = 1; j <= size; ++j)
     if (t.party_table[pt::party_members(j)] == slot + 1) return true;
   return false;

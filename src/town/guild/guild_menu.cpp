@@ -29,7 +29,7 @@ std::string_view label(const Entry& e) {
 
 void draw_entry(Runtime& rt, const Entry& e, bool with_button) {
   if (with_button) draw_button(rt, 180, e.y1, 492, e.y2);
-  print_at(rt, 21, e.row, label(e));
+  rt.print_at(21, e.row, label(e));
 }
 
 constexpr int no_choice = -1;
@@ -52,9 +52,9 @@ Step guild_menu(Guild& gd) {
   rt.fill_box(0, 0, 639, 431, 2, 2);
   rt.fill_box(18, 18, 621, 413, 0, 0);
   rt.colour(6);
-  print_at(rt, 32, 2, SJ("冒険者ギルド"));
+  rt.print_at(32, 2, SJ("冒険者ギルド"));
   rt.colour(7);
-  print_at(rt, 30, 5, SJ("どれにしますか ?"));
+  rt.print_at(30, 5, SJ("どれにしますか ?"));
 
   const bool full = g.character_fields(19, fld::status_code) > 0;
   rt.colour(full ? 2 : 6);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/game.hpp"
+#include "ui/button.hpp"
 
 namespace kal::guild {
 
@@ -65,10 +66,7 @@ Step experience_table_screen(Guild& gd);
 void list_roster(Guild& gd);
 
 // --- drawing and input helpers shared by the screens
-void print_at(Runtime& rt, int col, int row, std::string_view sjis);
 void blanks_at(Runtime& rt, int col, int row, int count);
-// A button: outline in palette colour 15, filled with colour 1 one pixel inside.
-void draw_button(Runtime& rt, int x1, int y1, int x2, int y2);
 // A key by its numeric value: a digit gives its value, anything else 0.
 int key_value(int key);
 // The roster slot a list key names: "1".."9" slots 0..8, "A".."K" (either

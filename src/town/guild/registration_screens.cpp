@@ -20,7 +20,7 @@ Step registration_question(Guild& gd) {
   Game& g = gd.g;
   Runtime& rt = gd.rt;
   rt.colour(7);
-  print_at(rt, 43, 20, SJ("このキャラクターを登録しますか ?"));
+  rt.print_at(43, 20, SJ("このキャラクターを登録しますか ?"));
   draw_button(rt, 350, 400, 418, 428);
   rt.gtext(360, 405, SJ("ＹＥＳ"), 13);
   draw_button(rt, 438, 400, 506, 428);
@@ -60,13 +60,13 @@ Step class_choice(Guild& gd) {
     const bool is_open = open(gd, c);
     rt.colour(is_open ? 6 : 2);
     if (is_open) draw_button(rt, 348, 36 * c + 12, 452, 36 * c + 42);
-    print_at(rt, 41, 2 * c + 1, number_print(c + 1) + "  " + g.class_names[c]);
+    rt.print_at(41, 2 * c + 1, number_print(c + 1) + "  " + g.class_names[c]);
   }
   rt.colour(7);
-  print_at(rt, 43, 20, SJ("どのクラスにしますか ?"));
+  rt.print_at(43, 20, SJ("どのクラスにしますか ?"));
   draw_button(rt, 384, 390, 448, 420);
   rt.colour(6);
-  print_at(rt, 47, 22, SJ("0  戻る"));
+  rt.print_at(47, 22, SJ("0  戻る"));
 
   for (;;) {
     const int k = wait_key_or_click(g);

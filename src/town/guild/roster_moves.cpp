@@ -30,8 +30,6 @@ void empty_slot(GameTables& t, int s) {
   for (int w = 0; w < wide_columns; ++w) t.character_wide(s, w) = 0;
 }
 
-int party_size(const GameTables& t) { return to_int32(t.party_table[pt::party_size]); }
-
 // Rewrites the caster slot of every running effect: `to_slot` gives the new
 // slot of a caster, or -1 when the caster is gone (the effect then ends).
 template <class F>

@@ -17,7 +17,7 @@ Step rename_character(Guild& gd) {
   Game& g = gd.g;
   Runtime& rt = gd.rt;
   for (int row = 21; row <= 23; ++row) blanks_at(rt, 0, row, 79);
-  print_at(rt, 21, 23, SJ("１２字（全角６字）以内       現在  ") + g.character_names[gd.chosen_slot]);
+  rt.print_at(21, 23, SJ("１２字（全角６字）以内       現在  ") + g.character_names[gd.chosen_slot]);
   rt.colour(7);
   rt.locate(19, 22);
   const std::string typed = rt.line_input(SJ("新しい名前は何にしますか ?  "));
@@ -25,7 +25,7 @@ Step rename_character(Guild& gd) {
   g.character_names[gd.chosen_slot] = guild_name_cut(typed);
   rt.colour(6);
   blanks_at(rt, 36, 0, name_bytes);
-  print_at(rt, 36, 0, g.character_names[gd.chosen_slot]);
+  rt.print_at(36, 0, g.character_names[gd.chosen_slot]);
   return Step::OperationsMenu;
 }
 
@@ -41,13 +41,13 @@ Step change_character_class(Guild& gd) {
       rt.colour(6);
       draw_button(rt, 96, 138 + 36 * k, 224, 168 + 36 * k);
     }
-    print_at(rt, 9, 8 + 2 * k, print_using("##@@", {k + 1, "      ", g.class_names[k]}));
+    rt.print_at(9, 8 + 2 * k, print_using("##@@", {k + 1, "      ", g.class_names[k]}));
   }
   draw_button(rt, 414, 313, 498, 353);
   rt.colour(6);
-  print_at(rt, 50, 18, SJ("0    戻る"));
+  rt.print_at(50, 18, SJ("0    戻る"));
   rt.colour(7);
-  print_at(rt, 39, 14, SJ("新しいクラスは何にしますか ?"));
+  rt.print_at(39, 14, SJ("新しいクラスは何にしますか ?"));
   for (;;) {
     const int key = wait_key_or_click(g);
     int picked = -1;
@@ -72,7 +72,7 @@ Step change_character_class(Guild& gd) {
     if (picked < 0) continue;
     if (!class_change_open(g, slot, picked)) {
       rt.colour(7);
-      print_at(rt, 39, 14, SJ("新しいクラスは何にしますか ?"));
+      rt.print_at(39, 14, SJ("新しいクラスは何にしますか ?"));
       continue;
     }
     change_class(g, g.rng, slot, picked);
@@ -118,9 +118,9 @@ Step change_registration_order(Guild& gd) {
   rt.cls();
   gd.highlight_chosen = true;
   list_roster(gd);
-  print_at(rt, 11, 22, g.character_names[gd.chosen_slot]);
+  rt.print_at(11, 22, g.character_names[gd.chosen_slot]);
   rt.colour(7);
-  print_at(rt, 30, 22, SJ("誰と変更しますか ?"));
+  rt.print_at(30, 22, SJ("誰と変更しますか ?"));
   for (;;) {
     const int k = wait_key_or_click(g);
     int partner = -1;

@@ -30,9 +30,9 @@ void choice_prompt(Runtime& rt) {
   blanks_at(rt, 19, 23, 55);
   draw_button(rt, 414, 385, 498, 425);
   rt.colour(6);
-  print_at(rt, 50, 22, SJ("0    戻る"));
+  rt.print_at(50, 22, SJ("0    戻る"));
   rt.colour(7);
-  print_at(rt, 19, 22, SJ("どのキャラクターですか ?"));
+  rt.print_at(19, 22, SJ("どのキャラクターですか ?"));
 }
 
 // The operations menu's click zones: five equal cells from x 32 to 624.
@@ -60,13 +60,13 @@ void list_roster(Guild& gd) {
     }
     const int row = s + 1;
     const float identity = g.character_fields(s, fld::character_identity_code);
-    print_at(rt, 0, row, std::string(1, roster_row_key(s)));
-    print_at(rt, 3, row, g.character_names[s]);
-    print_at(rt, 20, row, g.alignment_names[identity_alignment(identity)]);
-    print_at(rt, 24, row, g.class_names[identity_class(identity)]);
-    print_at(rt, 32, row, g.race_names[identity_race(identity)]);
-    print_at(rt, 45, row, print_using("#########", {g.character_wide(s, wide::char_level)}));
-    print_at(rt, 70, row, g.status_names[status_word(g, s)]);
+    rt.print_at(0, row, std::string(1, roster_row_key(s)));
+    rt.print_at(3, row, g.character_names[s]);
+    rt.print_at(20, row, g.alignment_names[identity_alignment(identity)]);
+    rt.print_at(24, row, g.class_names[identity_class(identity)]);
+    rt.print_at(32, row, g.race_names[identity_race(identity)]);
+    rt.print_at(45, row, print_using("#########", {g.character_wide(s, wide::char_level)}));
+    rt.print_at(70, row, g.status_names[status_word(g, s)]);
   }
 }
 
@@ -75,7 +75,7 @@ Step roster_list_screen(Guild& gd) {
   Runtime& rt = gd.rt;
   rt.cls();
   rt.colour(7);
-  print_at(rt, 3, 0, SJ("キャラクター名　　クラス　    　      　    レベル"));
+  rt.print_at(3, 0, SJ("キャラクター名　　クラス　    　      　    レベル"));
   gd.highlight_chosen = false;
   list_roster(gd);
   for (;;) {
@@ -113,10 +113,10 @@ Step character_operations_menu(Guild& gd) {
   rt.fill_box(32, 380, 624, 430, 0, 0);
   const bool inside = member_of_party_inside(g, gd.chosen_slot);
   rt.colour(7);
-  print_at(rt, 15, 21, SJ("どれにしますか ?"));
+  rt.print_at(15, 21, SJ("どれにしますか ?"));
   if (inside) {
     rt.colour(3);
-    print_at(rt, 37, 21, SJ("削除・クラス変更は街にいるキャラクターだけ"));
+    rt.print_at(37, 21, SJ("削除・クラス変更は街にいるキャラクターだけ"));
   }
   for (int i = 0; i < 5; ++i)
     if (!inside || i == 0 || i >= 3) draw_button(rt, 11 + 128 * i, 400, 117 + 128 * i, 430);

@@ -1,0 +1,15 @@
+#include "ui/button.hpp"
+
+namespace kal {
+
+namespace {
+constexpr int outline_colour = 15;
+constexpr int face_colour = 1;
+}  // namespace
+
+void draw_button(Runtime& rt, int x1, int y1, int x2, int y2) {
+  rt.box(x1, y1, x2, y2, outline_colour);
+  rt.fill_box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, face_colour, face_colour);
+}
+
+}  // namespace kal
