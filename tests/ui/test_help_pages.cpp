@@ -25,11 +25,6 @@ struct HelpPagesTest : ::testing::Test, testing::UiFixture {
     backend.key(k, polls);
     page(g);
   }
-  Frame shot() {
-    Frame f;
-    EXPECT_TRUE(decode_png(encode_png(rt.compose_frame()), f));
-    return f;
-  }
 };
 
 TEST_F(HelpPagesTest, ControlsPage) {

@@ -13,12 +13,7 @@
 namespace kal {
 namespace {
 
-// An 80-column row of blanks with Shift-JIS pieces placed at their columns, as UTF-8.
-std::string row_of(const std::vector<std::pair<int, std::string>>& pieces) {
-  std::string r(kTextColumns, ' ');
-  for (const auto& [col, s] : pieces) r.replace(static_cast<std::size_t>(col), s.size(), s);
-  return utf8_from_sjis(r);
-}
+using testing::row_of;
 
 struct TwoRowsTest : ::testing::Test, testing::UiFixture {
   TwoRowsTest() { g.class_names[0] = "FIGHTER"; }

@@ -14,11 +14,7 @@
 namespace kal {
 namespace {
 
-std::string row_of(const std::vector<std::pair<int, std::string>>& pieces) {
-  std::string r(kTextColumns, ' ');
-  for (const auto& [col, s] : pieces) r.replace(static_cast<std::size_t>(col), s.size(), s);
-  return utf8_from_sjis(r);
-}
+using testing::row_of;
 
 struct PartySheetTest : ::testing::Test, testing::UiFixture {
   PartySheetTest() { g.class_names[0] = "FIGHTER"; }
@@ -29,12 +25,6 @@ struct PartySheetTest : ::testing::Test, testing::UiFixture {
     g.character_wide(s, wide::char_level) = 5;
     g.character_wide(s, wide::char_hp) = 25;
     g.character_wide(s, wide::char_max_hp) = 30;
-  }
-  // The composed screen as it leaves the game in a PNG shot.
-  Frame shot() {
-    Frame f;
-    EXPECT_TRUE(decode_png(encode_png(rt.compose_frame()), f));
-    return f;
   }
 };
 

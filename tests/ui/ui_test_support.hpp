@@ -4,11 +4,14 @@
 // at the screen between polls, and readers of the text and graphics layers.
 // Party helpers (fill_rules, add_member, give_item, ...) come from the rules'
 // test support.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../rules/party_test_support.hpp"
@@ -17,6 +20,7 @@
 #include "screen/clock.hpp"
 #include "screen/file_system.hpp"
 #include "screen/music.hpp"
+#include "screen/png.hpp"
 #include "screen/runtime.hpp"
 #include "state/sjis.hpp"
 
@@ -94,7 +98,20 @@ struct UiFixture {
     return true;
   }
   Rgb px(int x, int y) const { return rt.graphics().pixels().at(x, y); }
+  // The composed screen as it leaves the game in a PNG shot.
+  Frame shot() {
+    Frame f;
+    EXPECT_TRUE(decode_png(encode_png(rt.compose_frame()), f));
+    return f;
+  }
 };
+
+// An 80-column row of blanks with Shift-JIS pieces placed at their columns, as UTF-8.
+inline std::string row_of(const std::vector<std::pair<int, std::string>>& pieces) {
+  std::string r(kTextColumns, ' ');
+  for (const auto& [col, s] : pieces) r.replace(static_cast<std::size_t>(col), s.size(), s);
+  return utf8_from_sjis(r);
+}
 
 // The UTF-8 text of a Shift-JIS literal's bytes, for comparing with text().
 inline std::string u8(const std::string& sjis) { return utf8_from_sjis(sjis); }
