@@ -38,6 +38,8 @@ inline constexpr int text_tables = 20;
 inline constexpr int save_load = 30;
 inline constexpr int save_write = 40;
 inline constexpr int play_log_end = 50;
+inline constexpr int explored_write = 60;  // MWRIT
+inline constexpr int explored_return = 61;  // KIKAN
 // An error that no operation handled: 100 + the number of the place it left.
 inline constexpr int place_base = 100;
 }  // namespace where

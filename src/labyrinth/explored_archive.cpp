@@ -13,10 +13,6 @@ namespace kal {
 
 namespace {
 
-// Locations the unexpected-error screen shows for a failed explored-cell write.
-constexpr int mwrit_location = 60;
-constexpr int kikan_location = 61;
-
 // Where MWRIT's own handler shows the code of an error it cannot handle.
 constexpr int mwrit_fatal_col = 5;
 constexpr int mwrit_fatal_row = 22;
@@ -202,13 +198,13 @@ void write_explored_file(Game& g, int floor, const ExploredTable& scrambled, Exp
   g.explored_file_name() = name;
 
   if (writer == ExploredWriter::kikan) {
-    run_handled(g, kikan_location, [&] { write_lines(g, name, lines); });
+    run_handled(g, where::explored_return, [&] { write_lines(g, name, lines); });
     return;
   }
   // MWRIT's own handler takes what is not a disk error: a file in the way
   // (64) is deleted once and the write tried again; anything else stops on
   // its code. Disk errors go on to the program's message and retry.
-  run_handled(g, mwrit_location, [&] {
+  run_handled(g, where::explored_write, [&] {
     bool removed = false;
     for (;;) {
       try {
