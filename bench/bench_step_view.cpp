@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "labyrinth/floor_generate.hpp"
 #include "labyrinth/view_slots.hpp"

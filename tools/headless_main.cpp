@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "app/run_game.hpp"
 #include "screen/file_system.hpp"
 #include "screen/headless_backend.hpp"

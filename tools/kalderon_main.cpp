@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "app/run_game.hpp"
 #include "screen/file_system.hpp"
 #include "screen/music.hpp"

@@ -1,16 +1,16 @@
 #include "app/load_saved_game.hpp"
 
-#include "app/error_handler.hpp"
-#include "app/game.hpp"
-#include "app/program_end.hpp"
-#include "app/title_banner.hpp"
+#include "game/error_handler.hpp"
+#include "game/game.hpp"
+#include "game/program_end.hpp"
+#include "game/title_banner.hpp"
 #include "files/save_file.hpp"
 #include "files/save_older_formats.hpp"
 #include "files/wide_values.hpp"
 #include "state/fixed_random_table.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal {
 

@@ -8,7 +8,7 @@
 // A missing file is waited for (the error handler's missing-file message); a
 // damaged save of any kind goes to the data error screen, which names the
 // failed test and ends the program.
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/error_handler.hpp"
-#include "app/game.hpp"
-#include "app/place.hpp"
+#include "game/error_handler.hpp"
+#include "game/game.hpp"
+#include "app/place_loop.hpp"
 #include "state/game_error.hpp"
 
 namespace kal {

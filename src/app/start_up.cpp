@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/error_handler.hpp"
-#include "app/game.hpp"
+#include "game/error_handler.hpp"
+#include "game/game.hpp"
 #include "app/load_saved_game.hpp"
 #include "app/settings_restore.hpp"
-#include "app/title_banner.hpp"
+#include "game/title_banner.hpp"
 #include "files/play_log.hpp"
 #include "files/text_table_file.hpp"
 #include "state/class_table.hpp"

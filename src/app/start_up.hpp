@@ -5,7 +5,7 @@
 // restored, and on into the town. Click events stay off throughout (the data
 // error screen and the error handler's waits switch them on for themselves).
 // Nothing draws a random number before the labyrinth's fixed random table.
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

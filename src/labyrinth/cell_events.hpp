@@ -19,7 +19,7 @@
 //   StartFight           jump to start_fight; encounter_kind and mad_member
 //                        are set by the handler
 //   Leave                leave exploration: run_places goes on at `place`
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

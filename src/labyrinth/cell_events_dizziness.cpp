@@ -1,11 +1,11 @@
 // Dizziness: the cell that makes the party dizzy, and the turn that the
 // dizziness gives on the following steps.
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/cell_events.hpp"
 #include "labyrinth/cell_events_screen.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal {
 

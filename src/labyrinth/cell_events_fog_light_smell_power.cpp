@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/cell_events.hpp"
 #include "labyrinth/cell_events_screen.hpp"
 #include "rules/combat_values.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal {
 

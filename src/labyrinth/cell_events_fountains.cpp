@@ -1,15 +1,15 @@
 // Fountains: one member steps into the water and something happens to it.
 #include <string>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/cell_events.hpp"
 #include "labyrinth/cell_events_screen.hpp"
 #include "labyrinth/floor_encoding.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "ui/button.hpp"
-#include "ui/input_wait.hpp"
-#include "ui/message_pause.hpp"
+#include "game/button.hpp"
+#include "game/input_wait.hpp"
+#include "game/message_pause.hpp"
 #include "ui/party_status_rows.hpp"
 
 namespace kal {

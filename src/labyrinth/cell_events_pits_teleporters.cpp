@@ -1,7 +1,7 @@
 // Pits, spell-nullification cells and teleporters.
 #include <string>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/cell_events.hpp"
 #include "labyrinth/cell_events_screen.hpp"
 #include "labyrinth/floor_encoding.hpp"
@@ -9,8 +9,8 @@
 #include "state/encodings.hpp"
 #include "state/print_using.hpp"
 #include "state/sjis.hpp"
-#include "ui/input_wait.hpp"
-#include "ui/message_pause.hpp"
+#include "game/input_wait.hpp"
+#include "game/message_pause.hpp"
 
 namespace kal {
 

@@ -1,14 +1,14 @@
 // Lost in rock: the party stands inside solid rock and is lost there.
-#include "app/close_tune.hpp"
-#include "app/game.hpp"
-#include "app/save_game.hpp"
+#include "game/close_tune.hpp"
+#include "game/game.hpp"
+#include "game/save_game.hpp"
 #include "labyrinth/cell_events.hpp"
 #include "labyrinth/cell_events_screen.hpp"
 #include "rules/combat_values.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "ui/input_wait.hpp"
-#include "ui/message_pause.hpp"
+#include "game/input_wait.hpp"
+#include "game/message_pause.hpp"
 
 namespace kal {
 

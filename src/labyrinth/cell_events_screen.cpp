@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "labyrinth/forward_move.hpp"
 #include "state/encodings.hpp"

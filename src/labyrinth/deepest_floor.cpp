@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "app/close_tune.hpp"
-#include "app/game.hpp"
-#include "app/save_game.hpp"
+#include "game/close_tune.hpp"
+#include "game/game.hpp"
+#include "game/save_game.hpp"
 #include "labyrinth/cell_events_screen.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
-#include "ui/button.hpp"
-#include "ui/input_wait.hpp"
+#include "game/button.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal {
 

@@ -1,7 +1,7 @@
 #include "labyrinth/entrance_screen.hpp"
 
-#include "app/error_handler.hpp"
-#include "app/game.hpp"
+#include "game/error_handler.hpp"
+#include "game/game.hpp"
 #include "labyrinth/standins.hpp"
 #include "state/arith.hpp"
 #include "state/number_text.hpp"

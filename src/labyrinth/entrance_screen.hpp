@@ -6,7 +6,7 @@
 // once the party has been below floor 20, starts the expedition.
 #include <string>
 
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/floor_read.hpp"
 #include "labyrinth/standins.hpp"
 #include "state/arith.hpp"

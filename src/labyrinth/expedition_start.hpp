@@ -5,7 +5,7 @@
 // facing north and the adventure counted, then the camp before the first
 // step. When the camp returns, the exploration screen follows; the party's
 // cell then acts as just entered (on floor 1 the stairs question).
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

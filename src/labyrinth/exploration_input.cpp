@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/close_tune.hpp"
-#include "app/game.hpp"
+#include "game/close_tune.hpp"
+#include "game/game.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "labyrinth/standins.hpp"
 #include "state/arith.hpp"
@@ -134,13 +134,6 @@ Place exploration_input(Game& g) {
         break;
     }
   }
-}
-
-void mouse_click_handler(Game& g, int x, int y) {
-  g.rt.click_events(false);
-  g.game_state[gs::mouse_x] = static_cast<float>(x);
-  g.game_state[gs::mouse_y] = static_cast<float>(y);
-  g.game_state[gs::mouse_clicked] = 1;
 }
 
 }  // namespace kal

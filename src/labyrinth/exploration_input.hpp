@@ -1,9 +1,8 @@
 #pragma once
 // Where the party stands between two steps: one command by key or by a left
 // click on the exploration screen, its label shown in the middle of the view,
-// and the hand-over to the step, the turn, the camp or the map. Also the
-// program-wide left-click handler.
-#include "app/place.hpp"
+// and the hand-over to the step, the turn, the camp or the map.
+#include "game/place.hpp"
 
 namespace kal {
 
@@ -29,10 +28,5 @@ float turned_position(float p, int k);
 // exploration_input: waits for a command (the automatic walk presses forward
 // by itself without waiting) and goes where it leads.
 Place exploration_input(Game& g);
-
-// The left-press handler the runtime calls: click events off, the press in
-// mouse_x and mouse_y, mouse_clicked 1. Nothing else; each wait switches the
-// event on again for itself.
-void mouse_click_handler(Game& g, int x, int y);
 
 }  // namespace kal

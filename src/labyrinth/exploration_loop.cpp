@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/game.hpp"
-#include "app/party_wiped.hpp"
+#include "game/game.hpp"
+#include "game/party_wiped.hpp"
 #include "labyrinth/deepest_floor.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "labyrinth/fight_handover.hpp"

@@ -10,7 +10,7 @@
 // set it, the dispatch clears it on an ordinary floor before the cell acts.
 // So a turn, a map view, an arrival by the stairs or a teleporter and the
 // return from a fight neither repeat the cell's event nor roll again.
-#include "app/place.hpp"
+#include "game/place.hpp"
 #include "labyrinth/cell_events.hpp"
 #include "state/game_tables.hpp"
 

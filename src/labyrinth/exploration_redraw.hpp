@@ -2,7 +2,7 @@
 // The exploration screen rebuilt from the game state: the view frame, the
 // wire-frame view (or, when the party cannot see, a dark tunnel of nested
 // gray boxes) and, as screen_mode asks, the party panel and its HP bars.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "app/error_handler.hpp"
-#include "app/game.hpp"
+#include "game/error_handler.hpp"
+#include "game/game.hpp"
 #include "files/save_number_line.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"

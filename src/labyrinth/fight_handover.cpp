@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/close_tune.hpp"
-#include "app/game.hpp"
-#include "app/party_wiped.hpp"
+#include "game/close_tune.hpp"
+#include "game/game.hpp"
+#include "game/party_wiped.hpp"
 #include "labyrinth/floor_encoding.hpp"
 #include "labyrinth/floor_read.hpp"
 #include "labyrinth/return_to_town.hpp"

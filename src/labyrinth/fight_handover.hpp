@@ -4,7 +4,7 @@
 // tune, runs the fight and reads how it ended: the party taken to town by a
 // spell, the end of the fight against a member gone mad, sleepers woken, the
 // mirror fight that ends the bonus labyrinth, or a wiped party.
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

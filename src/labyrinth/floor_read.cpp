@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/explored_archive.hpp"
 #include "labyrinth/floor_generate.hpp"
 #include "labyrinth/floor_reset.hpp"

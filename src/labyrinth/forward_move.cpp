@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/view_slots.hpp"
 #include "rules/hp_upkeep.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "ui/message_pause.hpp"
+#include "game/message_pause.hpp"
 
 namespace kal {
 

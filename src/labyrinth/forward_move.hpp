@@ -3,7 +3,7 @@
 // passed wall carries the upkeep of every step (the previous position kept,
 // the encounter-free steps counted down, the HP upkeep, the light counted
 // down) and moves the party one cell, wrapping at the floor's edges.
-#include "app/place.hpp"
+#include "game/place.hpp"
 #include "state/game_tables.hpp"
 
 namespace kal {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/explored_archive.hpp"
 
 namespace kal {

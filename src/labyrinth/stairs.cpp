@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/close_tune.hpp"
-#include "app/game.hpp"
+#include "game/close_tune.hpp"
+#include "game/game.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "labyrinth/floor_encoding.hpp"
 #include "labyrinth/floor_read.hpp"
@@ -12,7 +12,7 @@
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "ui/button.hpp"
+#include "game/button.hpp"
 
 namespace kal {
 

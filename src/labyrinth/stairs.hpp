@@ -5,7 +5,7 @@
 // there instead.
 #include <string_view>
 
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

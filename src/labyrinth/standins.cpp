@@ -1,7 +1,7 @@
 #include "labyrinth/standins.hpp"
 
-#include "app/close_tune.hpp"
-#include "app/game.hpp"
+#include "game/close_tune.hpp"
+#include "game/game.hpp"
 #include "labyrinth/floor_encoding.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"

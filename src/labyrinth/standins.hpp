@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

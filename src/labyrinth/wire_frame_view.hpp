@@ -5,7 +5,7 @@
 // darkness as gray areas, doors as inner frames. How far the party sees
 // depends on the light: rows 0 and 1 without light, row 2 with a light amount
 // of 1 or 2, row 3 with 3 or more.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

@@ -2,7 +2,7 @@
 // HP upkeep: the regeneration and drain of carried items and poison, once per
 // step in the labyrinth and per combat round (CCHEC), and the HP trend alone
 // for the town's party lists (CCHEC5).
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "state/game_tables.hpp"
 
 namespace kal {

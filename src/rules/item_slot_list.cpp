@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "rules/item_names.hpp"
 #include "state/arith.hpp"
 

@@ -2,7 +2,7 @@
 // The party panel at the bottom of the screen (text rows 18..23): an HP bar at
 // the left edge of each row, then name, alignment, class, armour class, HP,
 // HP trend, maximum HP and status.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

@@ -1,6 +1,6 @@
 #include "town/facility_places.hpp"
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 

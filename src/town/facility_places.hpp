@@ -3,7 +3,7 @@
 // Each one shows nothing and comes back at once, to where the finished screen
 // returns, leaving the tables as the finished screen would on its plainest
 // way through. Remove each one when its screen is built.
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

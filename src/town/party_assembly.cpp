@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "rules/hp_upkeep.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "ui/button.hpp"
-#include "ui/input_wait.hpp"
+#include "game/button.hpp"
+#include "game/input_wait.hpp"
 #include "ui/pub_roster_page.hpp"
 
 namespace kal {

@@ -1,7 +1,7 @@
 #include "town/pub.hpp"
 
-#include "app/close_tune.hpp"
-#include "app/game.hpp"
+#include "game/close_tune.hpp"
+#include "game/game.hpp"
 #include "rules/combat_values.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
@@ -9,9 +9,9 @@
 #include "town/facility_places.hpp"
 #include "town/party_assembly.hpp"
 #include "town/town_music.hpp"
-#include "ui/button.hpp"
+#include "game/button.hpp"
 #include "ui/character_sheet.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 #include "ui/party_sheet_page.hpp"
 #include "ui/pub_roster_page.hpp"
 

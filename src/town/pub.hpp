@@ -10,7 +10,7 @@
 // count found nobody free to join and the party is empty. That test is skipped
 // on arrival, and it reads the count as it was last made: an addition or a
 // removal does not renew it.
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/close_tune.hpp"
-#include "app/game.hpp"
-#include "app/save_game.hpp"
-#include "app/title_banner.hpp"
+#include "game/close_tune.hpp"
+#include "game/game.hpp"
+#include "game/save_game.hpp"
+#include "game/title_banner.hpp"
 #include "labyrinth/entrance_screen.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/hp_upkeep.hpp"
@@ -16,8 +16,8 @@
 #include "town/facility_places.hpp"
 #include "town/guild/guild.hpp"
 #include "town/town_music.hpp"
-#include "ui/button.hpp"
-#include "ui/input_wait.hpp"
+#include "game/button.hpp"
+#include "game/input_wait.hpp"
 #include "ui/party_status_rows.hpp"
 
 namespace kal {

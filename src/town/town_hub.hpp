@@ -9,7 +9,7 @@
 // silence: an ignored key or click, or a refused choice, goes back to the wait
 // with nothing redrawn and the tune still playing. An accepted choice closes
 // the town tune (also when music is off) and leaves the town.
-#include "app/place.hpp"
+#include "game/place.hpp"
 #include "state/game_tables.hpp"
 
 namespace kal {

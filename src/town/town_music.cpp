@@ -1,6 +1,6 @@
 #include "town/town_music.hpp"
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "state/arith.hpp"
 #include "town/town_hub.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/place.hpp"
+#include "game/place.hpp"
 #include "state/game_tables.hpp"
 
 namespace kal {

@@ -1,7 +1,7 @@
 #pragma once
 // The character sheet: everything about one roster character on text rows
 // 0..20 in text colour 7. The caller prints its own menu on rows 21..23.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

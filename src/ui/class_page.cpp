@@ -5,7 +5,7 @@
 #include "state/encodings.hpp"
 #include "state/print_using.hpp"
 #include "state/sjis.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The guild's page of class requirements: abilities, attribute minimums and
 // allowed alignments of the eight classes, from class_table and class_names.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

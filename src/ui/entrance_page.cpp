@@ -3,7 +3,7 @@
 #include <string>
 
 #include "state/sjis.hpp"
-#include "ui/button.hpp"
+#include "game/button.hpp"
 
 namespace kal {
 

@@ -3,7 +3,7 @@
 // picture of the exploration screen's click areas, and the buttons for the
 // message time and for starting the expedition (Expert Mode once the party
 // has been below floor 20).
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "state/sjis.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal {
 

@@ -2,7 +2,7 @@
 // The two help pages of the camp: the exploration controls (click areas,
 // commands and keys) and the effects of the chest traps. Each ends in its own
 // key-or-click wait, independent of the message time.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

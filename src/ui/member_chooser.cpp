@@ -7,8 +7,8 @@
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
-#include "ui/button.hpp"
-#include "ui/input_wait.hpp"
+#include "game/button.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal {
 

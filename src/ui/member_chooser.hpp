@@ -2,7 +2,7 @@
 // The member chooser: one button per party member (two columns of three), a
 // "0" button that backs out and a "7" button that shares the gold or, in the
 // camp, ends the camp; and the gold sharing itself.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

@@ -5,9 +5,9 @@
 #include "state/arith.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
-#include "ui/button.hpp"
-#include "ui/input_wait.hpp"
-#include "ui/message_pause.hpp"
+#include "game/button.hpp"
+#include "game/input_wait.hpp"
+#include "game/message_pause.hpp"
 
 namespace kal {
 

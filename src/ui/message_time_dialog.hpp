@@ -1,7 +1,7 @@
 #pragma once
 // The combat's message time dialog: a grid of the values 0..99 and an
 // unlimited button in the band of pixel rows 100..319 (text rows 6..17).
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

@@ -3,7 +3,7 @@
 // settings): per member a first row with name, alignment, class, level, armour
 // class, HP with its trend mark, maximum HP and (in the labyrinth) the status,
 // and a second row with the current spell points of both schools.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

@@ -2,7 +2,7 @@
 // The party sheet page of the pub: the whole screen, one framed box per member
 // with position, name, class, alignment, level, armour class, HP with trend
 // mark, experience, gold, the eight attributes and the current spell points.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

@@ -2,7 +2,7 @@
 // The party as text rows, one per member in marching order, from the text row
 // in member_choice: name, alignment, class, armour class, HP with the trend
 // mark, maximum HP and, in the labyrinth, the status words.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

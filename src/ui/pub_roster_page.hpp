@@ -4,7 +4,7 @@
 // prompts on top.
 #include <vector>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "state/game_tables.hpp"
 
 namespace kal {

@@ -13,7 +13,7 @@
 
 #include "../files/test_save_support.hpp"
 #include "../ui/ui_test_support.hpp"
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "app/run_game.hpp"
 #include "screen/faulty_file_system.hpp"
 #include "screen/file_system.hpp"

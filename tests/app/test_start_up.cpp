@@ -2,7 +2,7 @@
 // out, the play log, the save it writes and the next start that loads it.
 #include <algorithm>
 
-#include "app/program_end.hpp"
+#include "game/program_end.hpp"
 #include "app_test_support.hpp"
 #include "files/save_layout.hpp"
 #include "town/town_hub.hpp"

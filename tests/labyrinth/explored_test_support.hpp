@@ -14,7 +14,7 @@
 
 #include "../files/test_save_support.hpp"
 #include "../ui/ui_test_support.hpp"
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "labyrinth/explored_archive.hpp"
 #include "screen/faulty_file_system.hpp"
 #include "screen/window_closed.hpp"

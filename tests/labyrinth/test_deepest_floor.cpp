@@ -11,7 +11,8 @@
 #include "labyrinth/floor_generate.hpp"
 #include "labyrinth/floor_read.hpp"
 #include "labyrinth/return_to_town.hpp"
-#include "app/program_end.hpp"
+#include "app/place_loop.hpp"
+#include "game/program_end.hpp"
 #include "state/fixed_random_table.hpp"
 
 namespace kal::testing {

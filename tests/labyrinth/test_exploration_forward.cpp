@@ -4,7 +4,7 @@
 #include "labyrinth/forward_move.hpp"
 
 #include "test_exploration_support.hpp"
-#include "ui/message_pause.hpp"
+#include "game/message_pause.hpp"
 
 namespace kal::testing {
 namespace {

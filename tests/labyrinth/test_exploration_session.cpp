@@ -7,6 +7,7 @@
 #include "../app/app_test_support.hpp"
 #include "../town/town_case_saves.hpp"
 #include "app/start_up.hpp"
+#include "app/place_loop.hpp"
 #include "state/encodings.hpp"
 
 namespace kal::testing {

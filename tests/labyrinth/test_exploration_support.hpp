@@ -17,8 +17,8 @@
 
 #include "../files/test_save_support.hpp"
 #include "../rules/party_test_support.hpp"
-#include "app/game.hpp"
-#include "app/place.hpp"
+#include "game/game.hpp"
+#include "app/place_loop.hpp"
 #include "labyrinth/floor_encoding.hpp"
 #include "labyrinth/standins.hpp"
 #include "screen/backend.hpp"

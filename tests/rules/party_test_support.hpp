@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "screen/clock.hpp"
 #include "screen/file_system.hpp"
 #include "screen/headless_backend.hpp"

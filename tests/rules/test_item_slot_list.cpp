@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "rules/item_slot_list.hpp"
 #include "screen/fake_backend.hpp"
 #include "screen/file_system.hpp"

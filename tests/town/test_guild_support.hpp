@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "files/text_table_file.hpp"
 #include "screen/backend.hpp"
 #include "screen/clock.hpp"

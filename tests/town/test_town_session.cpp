@@ -6,6 +6,7 @@
 
 #include "../app/app_test_support.hpp"
 #include "app/start_up.hpp"
+#include "app/place_loop.hpp"
 #include "town/town_hub.hpp"
 #include "town/town_music.hpp"
 #include "town_case_saves.hpp"

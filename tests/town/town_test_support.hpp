@@ -13,7 +13,7 @@
 
 #include "../files/test_save_support.hpp"
 #include "../ui/ui_test_support.hpp"
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "state/sjis.hpp"
 
 namespace kal::testing {

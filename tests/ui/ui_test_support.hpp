@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "../rules/party_test_support.hpp"
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "screen/backend.hpp"
 #include "screen/clock.hpp"
 #include "screen/file_system.hpp"

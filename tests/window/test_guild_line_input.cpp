@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "screen/file_system.hpp"
 #include "screen/runtime.hpp"
 #include "screen/sdl_window.hpp"

@@ -10,7 +10,7 @@
 #include "town/guild/bonus_points.hpp"
 #include "town/guild/class_eligibility.hpp"
 #include "town/guild/guild_screens.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal::guild {
 

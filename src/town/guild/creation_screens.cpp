@@ -6,8 +6,8 @@
 #include "state/sjis.hpp"
 #include "town/guild/creation_slot.hpp"
 #include "town/guild/guild_screens.hpp"
-#include "ui/input_wait.hpp"
-#include "ui/message_pause.hpp"
+#include "game/input_wait.hpp"
+#include "game/message_pause.hpp"
 
 namespace kal::guild {
 

@@ -3,7 +3,7 @@
 #include "state/sjis.hpp"
 #include "town/guild/experience_table.hpp"
 #include "town/guild/guild_screens.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal::guild {
 

@@ -2,7 +2,7 @@
 // The adventurers' guild: character creation, the roster list with renaming,
 // deletion, change of class and change of registration order, the experience
 // table and the class requirements page.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

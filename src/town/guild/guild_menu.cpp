@@ -2,7 +2,7 @@
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
 #include "town/guild/guild_screens.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal::guild {
 

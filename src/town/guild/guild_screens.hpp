@@ -4,8 +4,8 @@
 // Guild holds the working values that live while TRAIN runs.
 #include <string_view>
 
-#include "app/game.hpp"
-#include "ui/button.hpp"
+#include "game/game.hpp"
+#include "game/button.hpp"
 
 namespace kal::guild {
 

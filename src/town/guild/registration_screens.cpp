@@ -6,7 +6,7 @@
 #include "town/guild/class_eligibility.hpp"
 #include "town/guild/guild_screens.hpp"
 #include "town/guild/registration_rules.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal::guild {
 

@@ -9,7 +9,7 @@
 #include "town/guild/guild_screens.hpp"
 #include "town/guild/roster_moves.hpp"
 #include "ui/character_sheet.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal::guild {
 

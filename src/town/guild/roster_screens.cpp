@@ -6,7 +6,7 @@
 #include "state/sjis.hpp"
 #include "town/guild/guild_screens.hpp"
 #include "ui/character_sheet.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal::guild {
 

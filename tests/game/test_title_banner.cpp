@@ -1,7 +1,7 @@
 // The title banner's three lines at each step.
-#include "app/title_banner.hpp"
+#include "game/title_banner.hpp"
 
-#include "app_test_support.hpp"
+#include "../app/app_test_support.hpp"
 
 namespace kal::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/button.hpp"
+#include "game/button.hpp"
 
 namespace kal {
 

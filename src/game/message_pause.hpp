@@ -1,7 +1,7 @@
 #pragma once
 // The message pause that follows the game's messages; its length is the
 // player's setting message_wait.
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

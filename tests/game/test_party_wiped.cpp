@@ -1,8 +1,8 @@
 // The whole party fallen: the members marked and recorded, the party
 // dissolved, the game saved, and on to the town.
-#include "app/party_wiped.hpp"
+#include "game/party_wiped.hpp"
 
-#include "app_test_support.hpp"
+#include "../app/app_test_support.hpp"
 #include "files/save_file.hpp"
 
 namespace kal::testing {

@@ -1,13 +1,13 @@
-#include "app/program_end.hpp"
+#include "game/program_end.hpp"
 
 #include <string>
 #include <vector>
 
-#include "app/error_handler.hpp"
-#include "app/game.hpp"
+#include "game/error_handler.hpp"
+#include "game/game.hpp"
 #include "files/play_log.hpp"
 #include "state/sjis.hpp"
-#include "ui/button.hpp"
+#include "game/button.hpp"
 
 namespace kal {
 

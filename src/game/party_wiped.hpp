@@ -5,7 +5,7 @@
 // 20000) and recorded at the floor and position of the fall, the party is
 // dissolved (party cells 0..13 and the member records cleared), the game is
 // saved, the tune closed, and play goes on in town on a teal screen.
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "ui/message_pause.hpp"
-#include "ui_test_support.hpp"
+#include "game/message_pause.hpp"
+#include "../ui/ui_test_support.hpp"
 
 namespace kal {
 namespace {

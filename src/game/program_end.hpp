@@ -8,7 +8,7 @@
 // across and 393..431 down; keys do nothing there.
 #include <string_view>
 
-#include "app/place.hpp"
+#include "game/place.hpp"
 
 namespace kal {
 

@@ -4,8 +4,6 @@
 // town -> pub -> town never grow the stack.
 namespace kal {
 
-class Game;
-
 enum class Place {
   StartUp,    // the start of the program
   Town,       // town_hub: the whole town screen
@@ -32,11 +30,5 @@ enum class Place {
   StartFight,              // start_fight: one fight and the reading of its outcome
   Exit,       // the program ends
 };
-
-Place run_place(Game& game, Place place);
-// Runs places from `start` until Exit. An error that leaves a place (one that
-// no file operation's handler took) shows the unexpected-error screen, which
-// ends the run with UnhandledError (app/error_handler.hpp).
-void run_places(Game& game, Place start);
 
 }  // namespace kal

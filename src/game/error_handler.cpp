@@ -1,11 +1,11 @@
-#include "app/error_handler.hpp"
+#include "game/error_handler.hpp"
 
-#include "app/close_tune.hpp"
-#include "app/game.hpp"
+#include "game/close_tune.hpp"
+#include "game/game.hpp"
 #include "state/game_error.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal {
 

@@ -1,7 +1,7 @@
 // The program-wide error handler around file work.
-#include "app/error_handler.hpp"
+#include "game/error_handler.hpp"
 
-#include "app_test_support.hpp"
+#include "../app/app_test_support.hpp"
 #include "state/game_error.hpp"
 
 namespace kal::testing {

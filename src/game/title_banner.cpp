@@ -1,6 +1,6 @@
-#include "app/title_banner.hpp"
+#include "game/title_banner.hpp"
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 #include "state/arith.hpp"
 #include "state/sjis.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "ui/input_wait.hpp"
-#include "ui_test_support.hpp"
+#include "game/input_wait.hpp"
+#include "../ui/ui_test_support.hpp"
 
 namespace kal {
 namespace {

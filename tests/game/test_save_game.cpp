@@ -2,8 +2,8 @@
 // same save again; the old save is whole at every moment.
 #include <cerrno>
 
-#include "app/save_game.hpp"
-#include "app_test_support.hpp"
+#include "game/save_game.hpp"
+#include "../app/app_test_support.hpp"
 #include "files/save_file.hpp"
 #include "files/save_number_line.hpp"
 

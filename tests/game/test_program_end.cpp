@@ -1,7 +1,7 @@
 // The road to the program's end: the closing notice and when it shows.
-#include "app/program_end.hpp"
+#include "game/program_end.hpp"
 
-#include "app_test_support.hpp"
+#include "../app/app_test_support.hpp"
 
 namespace kal::testing {
 namespace {

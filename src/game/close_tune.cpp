@@ -1,6 +1,6 @@
-#include "app/close_tune.hpp"
+#include "game/close_tune.hpp"
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

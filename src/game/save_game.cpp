@@ -1,7 +1,7 @@
-#include "app/save_game.hpp"
+#include "game/save_game.hpp"
 
-#include "app/error_handler.hpp"
-#include "app/game.hpp"
+#include "game/error_handler.hpp"
+#include "game/game.hpp"
 #include "files/save_file.hpp"
 
 namespace kal {

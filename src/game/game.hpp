@@ -17,7 +17,7 @@ class Game : public GameTables {
   Rng rng;
 
   // The constructor installs the program-wide left-press handler,
-  // mouse_click_handler (labyrinth/exploration_input.hpp).
+  // mouse_click_handler.
 
   // --- cells of the main program (start-up, saving, error handler) ---------
   // 1 when the shop list leaves out its equip, AC, damage and bonus columns;
@@ -66,5 +66,10 @@ class Game : public GameTables {
   float bonus_return_position = 0;
   // --- end of the exploration values ---------------------------------------
 };
+
+// The left-press handler the runtime calls: click events off, the press in
+// mouse_x and mouse_y, mouse_clicked 1. Nothing else; each wait switches the
+// event on again for itself.
+void mouse_click_handler(Game& g, int x, int y);
 
 }  // namespace kal

@@ -1,4 +1,4 @@
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 #include "state/game_tables.hpp"
 

@@ -8,7 +8,7 @@
 // click arrive at the same poll the click wins and the key is dropped.
 #include <string_view>
 
-#include "app/game.hpp"
+#include "game/game.hpp"
 
 namespace kal {
 

@@ -1,8 +1,8 @@
-#include "app/place.hpp"
+#include "app/place_loop.hpp"
 
-#include "app/error_handler.hpp"
-#include "app/game.hpp"
-#include "app/program_end.hpp"
+#include "game/error_handler.hpp"
+#include "game/game.hpp"
+#include "game/program_end.hpp"
 #include "app/start_up.hpp"
 #include "labyrinth/expedition_start.hpp"
 #include "labyrinth/exploration_input.hpp"

@@ -1,10 +1,10 @@
-#include "ui/message_pause.hpp"
+#include "game/message_pause.hpp"
 
 #include <algorithm>
 #include <string>
 
 #include "state/arith.hpp"
-#include "ui/input_wait.hpp"
+#include "game/input_wait.hpp"
 
 namespace kal {
 

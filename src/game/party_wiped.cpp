@@ -1,14 +1,14 @@
-#include "app/party_wiped.hpp"
+#include "game/party_wiped.hpp"
 
 #include <algorithm>
 
-#include "app/close_tune.hpp"
-#include "app/game.hpp"
-#include "app/save_game.hpp"
+#include "game/close_tune.hpp"
+#include "game/game.hpp"
+#include "game/save_game.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "ui/input_wait.hpp"
-#include "ui/message_pause.hpp"
+#include "game/input_wait.hpp"
+#include "game/message_pause.hpp"
 
 namespace kal {
 
