@@ -39,7 +39,7 @@ bool load_saved_game(Game& g) {
   show_title_banner(g, 7);
   build_fixed_random_table(g, g.rng);
   show_title_banner(g, 5);
-  seed_from_clock(g.rng, g.rt.now());
+  seed_from_clock(g.rng, g.rt.now().second);
   return true;
 }
 

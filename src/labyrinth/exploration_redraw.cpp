@@ -5,7 +5,7 @@
 #include "labyrinth/floor_encoding.hpp"
 #include "labyrinth/view_slots.hpp"
 #include "labyrinth/wire_frame_view.hpp"
-#include "rules/party_panel.hpp"
+#include "ui/party_panel.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"

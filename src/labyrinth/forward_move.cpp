@@ -4,7 +4,7 @@
 
 #include "game/game.hpp"
 #include "labyrinth/view_slots.hpp"
-#include "rules/hp_upkeep.hpp"
+#include "ui/hp_upkeep_cells.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"

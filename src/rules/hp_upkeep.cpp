@@ -1,34 +1,18 @@
 #include "rules/hp_upkeep.hpp"
 
-#include <string>
-
 #include "rules/combat_values.hpp"
 #include "rules/item_properties.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
-#include "state/number_text.hpp"
-#include "state/print_using.hpp"
+#include "state/rng.hpp"
 
 namespace kal {
 
 namespace {
 
-constexpr int panel_text_colour = 6;
 constexpr double out_of_play = 19000;  // dead, soul and lost lie above
 
 bool poisoned(double status) { return MOD(INT(status / 1000), 10) == 1; }
-
-// The HP cells of the panel row of position p: "#########@" with the HP and
-// " /", the maximum and the trend mark printed last over the blank.
-void draw_hp_cells(Runtime& rt, int p, double hp, double max, const char* mark) {
-  const int row = 17 + p;
-  rt.locate(45, row);
-  rt.print(print_using("#########@", {hp, " /"}));
-  rt.locate(56, row);
-  rt.print(number_print(max));
-  rt.locate(54, row);
-  rt.print(mark);
-}
 
 }  // namespace
 
@@ -51,36 +35,35 @@ ItemRegeneration carried_regeneration(GameTables& t, int c) {
   return sum;
 }
 
-void CCHEC(Game& g) {
-  g.rt.colour(panel_text_colour);
-  const int size = party_size(g);
-  const bool draws = g.game_state[gs::screen_mode] <= 1;
+HpUpkeepRound hp_upkeep_round(GameTables& t, Rng& rng) {
+  HpUpkeepRound cells;
+  const int size = party_size(t);
   for (int p = 1; p <= size; ++p) {
     const int r = p - 1;
-    const int c = party_member_slot(g, p);
-    g.member_record(r, mr::hp_trend) = 0;
-    double& hp = g.character_wide(c, wide::char_hp);
-    const double max = g.character_wide(c, wide::char_max_hp);
-    float& status = g.character_fields(c, fld::status_code);
+    const int c = party_member_slot(t, p);
+    t.member_record(r, mr::hp_trend) = 0;
+    double& hp = t.character_wide(c, wide::char_hp);
+    const double max = t.character_wide(c, wide::char_max_hp);
+    float& status = t.character_fields(c, fld::status_code);
 
     ItemRegeneration items;
     double d = 0;  // poison damage of this step
     if (status > out_of_play) {
       hp = 0;
     } else {
-      items = carried_regeneration(g, c);
+      items = carried_regeneration(t, c);
       const double threshold = INT(max / 5 + 1);
       // A member whose items heal him is spared while his HP is low.
       const bool spared = items.pos > 0 && hp < threshold;
       if (!spared && poisoned(status)) {
         d = INT(max / 10);
-        const double health = MOD(g.character_fields(c, fld::attribute(1)), 100);
-        const double luck = MOD(g.character_fields(c, fld::attribute(6)), 100);
-        if (2 * health + luck > static_cast<double>(g.rng.rnd()) * 110) d = INT(d * 2 / 3);
+        const double health = MOD(t.character_fields(c, fld::attribute(1)), 100);
+        const double luck = MOD(t.character_fields(c, fld::attribute(6)), 100);
+        if (2 * health + luck > static_cast<double>(rng.rnd()) * 110) d = INT(d * 2 / 3);
         if (d < 1) d = 1;
         hp = hp - d;
       }
-      g.member_record(r, mr::hp_trend) = to_single(items.net());
+      t.member_record(r, mr::hp_trend) = to_single(items.net());
       // Regeneration does not outrun poison that struck a low member this step.
       if (!(items.net() >= 1 && d > 0 && hp < threshold)) hp = hp + items.net();
       if (hp > max) hp = max;
@@ -90,15 +73,15 @@ void CCHEC(Game& g) {
       }
     }
 
-    if (draws) {
-      const char* mark = "";
-      if (items.net() < 0 || d > 0)
-        mark = "-";
-      else if (items.net() > 0)
-        mark = "+";
-      draw_hp_cells(g.rt, p, hp, max, mark);
-    }
+    HpUpkeepCells& cell = cells[static_cast<std::size_t>(r)];
+    cell.hp = hp;
+    cell.max = max;
+    if (items.net() < 0 || d > 0)
+      cell.mark = "-";
+    else if (items.net() > 0)
+      cell.mark = "+";
   }
+  return cells;
 }
 
 void CCHEC5(GameTables& t) {

@@ -29,9 +29,9 @@ void build_fixed_random_table(GameTables& tables, Rng& rng) {
   }
 }
 
-void seed_from_clock(Rng& rng, const LocalTime& now) {
+void seed_from_clock(Rng& rng, int seconds) {
   // The last two characters of "hh:mm:ss".
-  rng.seed(now.second);
+  rng.seed(seconds);
 }
 
 }  // namespace kal

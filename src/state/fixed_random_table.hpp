@@ -11,8 +11,6 @@
 // run to run.
 #include <cstdint>
 
-#include "screen/clock.hpp"
-
 namespace kal {
 
 class Rng;
@@ -26,7 +24,8 @@ void build_fixed_random_table(GameTables& tables, Rng& rng);
 // each earlier labyrinth (the count of a FOR loop from 1 to the number).
 std::int64_t fixed_random_skipped_draws(float labyrinth_number);
 
-// Seeds the generator with the seconds of the time of day (state XOR 0..59).
-void seed_from_clock(Rng& rng, const LocalTime& now);
+// Seeds the generator with the seconds of the clock's time of day, 0..59
+// (state XOR seconds).
+void seed_from_clock(Rng& rng, int seconds);
 
 }  // namespace kal

@@ -4,7 +4,7 @@
 
 #include "rules/combat_values.hpp"
 #include "rules/item_properties.hpp"
-#include "rules/item_slot_list.hpp"
+#include "ui/item_slot_list.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"

@@ -7,6 +7,7 @@
 #include "party_test_support.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/hp_upkeep.hpp"
+#include "ui/hp_upkeep_cells.hpp"
 
 namespace kal {
 namespace {

@@ -61,11 +61,7 @@ TEST(SeedFromClock, XorsTheSeconds) {
     Rng rng;
     table_of(0, rng);
     const std::uint32_t before = rng.state();
-    LocalTime now;
-    now.hour = 23;
-    now.minute = 58;
-    now.second = second;
-    seed_from_clock(rng, now);
+    seed_from_clock(rng, second);
     EXPECT_EQ(rng.state(), before ^ static_cast<std::uint32_t>(second)) << second;
   }
 }

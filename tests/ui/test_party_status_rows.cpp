@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/combat_values.hpp"
-#include "rules/party_panel.hpp"
+#include "ui/party_panel.hpp"
 #include "ui/party_status_rows.hpp"
 #include "ui_test_support.hpp"
 

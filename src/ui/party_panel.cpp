@@ -1,4 +1,4 @@
-#include "rules/party_panel.hpp"
+#include "ui/party_panel.hpp"
 
 #include <algorithm>
 #include <string>

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "game/game.hpp"
-#include "rules/item_slot_list.hpp"
+#include "ui/item_slot_list.hpp"
 #include "screen/fake_backend.hpp"
 #include "screen/file_system.hpp"
 #include "state/item_words.hpp"

@@ -1,4 +1,4 @@
-#include "rules/item_slot_list.hpp"
+#include "ui/item_slot_list.hpp"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "party_test_support.hpp"
+#include "../rules/party_test_support.hpp"
 #include "rules/combat_values.hpp"
-#include "rules/party_panel.hpp"
+#include "ui/party_panel.hpp"
 #include "screen/frame.hpp"
 #include "state/sjis.hpp"
 
