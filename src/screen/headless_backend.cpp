@@ -59,10 +59,24 @@ std::vector<ScriptEvent> parse_script(const std::string& text) {
       out.push_back(e);
     } else if (verb == "keys") {
       if (arg.empty()) bad("no keys");
-      for (unsigned char c : arg) {
-        e.kind = ScriptEvent::Kind::Key;
-        e.key = c;
+      // Each ASCII character is one key. Other characters (Japanese, say)
+      // have no key of their own: a run of them is committed text, as an
+      // input method would commit it. UTF-8 never uses ASCII bytes inside a
+      // character, so the runs split at ASCII bytes.
+      for (std::size_t i = 0; i < arg.size();) {
+        std::size_t end = i + 1;
+        if (static_cast<unsigned char>(arg[i]) < 0x80) {
+          e.kind = ScriptEvent::Kind::Key;
+          e.key = static_cast<unsigned char>(arg[i]);
+          e.text.clear();
+        } else {
+          while (end < arg.size() && static_cast<unsigned char>(arg[end]) >= 0x80) ++end;
+          e.kind = ScriptEvent::Kind::Text;
+          e.key = 0;
+          e.text = arg.substr(i, end - i);
+        }
         out.push_back(e);
+        i = end;
       }
     } else if (verb == "click") {
       std::istringstream a(arg);
@@ -126,15 +140,21 @@ void HeadlessBackend::idle_poll() {
       ready_.push_back({InputEvent::Kind::Press, 0, {}, 0, e.x, e.y});
       ++next_;
       break;
+    case ScriptEvent::Kind::Text:
     case ScriptEvent::Kind::Line:
+      // Committed text reaches the game only while it reads a line (outside
+      // one the runtime drops it, as it drops an input method's text).
       if (!text_on_) {
         if (idle_ > kGiveUpAfter)
           throw ScriptStuck{"script line " + std::to_string(e.source_line) +
-                            ": the game is not reading a line"};
+                            (e.kind == ScriptEvent::Kind::Line
+                                 ? ": the game is not reading a line"
+                                 : ": the game is not reading a line, and keys types \"" + e.text +
+                                       "\" (not ASCII) only into a line being typed")};
         return;
       }
       ready_.push_back({InputEvent::Kind::Text, 0, e.text, 0, 0, 0});
-      ready_.push_back({InputEvent::Kind::Key, key::enter, {}, 0, 0, 0});
+      if (e.kind == ScriptEvent::Kind::Line) ready_.push_back({InputEvent::Kind::Key, key::enter, {}, 0, 0, 0});
       ++next_;
       break;
   }

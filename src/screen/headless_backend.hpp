@@ -3,7 +3,7 @@
 // script, released only once the game waits for input; shots are taken on
 // request. A scripted key or click is released after the game has polled an
 // empty keyboard more than 100 times in a row, a click only while click events
-// are on, a line only while a line is being typed.
+// are on, a line or committed text only while a line is being typed.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -14,11 +14,13 @@
 namespace kal {
 
 struct ScriptEvent {
-  enum class Kind { Key, Click, Line, Shot };
+  // Text: committed text as an input method hands it over (no Enter after
+  // it); "keys" gives it for each run of characters other than ASCII.
+  enum class Kind { Key, Text, Click, Line, Shot };
   Kind kind = Kind::Key;
   int key = 0;
   int x = 0, y = 0;
-  std::string text;  // Line: UTF-8; Shot: the name
+  std::string text;  // Text, Line: UTF-8; Shot: the name
   int source_line = 0;
 };
 

@@ -34,6 +34,32 @@ TEST(HeadlessScript, ParsesEveryEventKind) {
   EXPECT_EQ(s[6].source_line, 8);
 }
 
+// The events of a script, one word each: a key as its character, committed
+// text in brackets.
+std::string events_of(const std::string& script) {
+  std::string out;
+  for (const ScriptEvent& e : parse_script(script)) {
+    if (!out.empty()) out += '|';
+    if (e.kind == ScriptEvent::Kind::Text) out += "[" + e.text + "]";
+    else out += static_cast<char>(e.key);
+  }
+  return out;
+}
+
+TEST(HeadlessScript, KeysTypesAsciiKeyByKeyAndOtherRunsAsCommittedText) {
+  const struct {
+    const char* script;
+    const char* events;
+  } cases[] = {
+      {"keys a1 Z\n", "a|1| |Z"},
+      {"keys 花子\n", "[花子]"},
+      {"keys ｱｲ\n", "[ｱｲ]"},  // half-width kana have no key either
+      {"keys x花子 2世\n", "x|[花子]| |2|[世]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(events_of(c.script), c.events) << c.script;
+  for (const ScriptEvent& e : parse_script("\nkeys 花子a\n")) EXPECT_EQ(e.source_line, 2);
+}
+
 TEST(HeadlessScript, RejectsBadLinesWithTheirNumber) {
   for (const char* bad : {"key\n", "key TAB\n", "click 1\n", "jump 3\n", "shot ../x\n"}) {
     try {
@@ -95,6 +121,35 @@ TEST(HeadlessBackendRelease, ALineIsTypedOnlyIntoLineInput) {
   EXPECT_EQ(p.events[0].kind, InputEvent::Kind::Text);
   EXPECT_EQ(p.events[0].text, "abc");
   EXPECT_EQ(p.events[1].key, key::enter);
+}
+
+TEST(HeadlessBackendRelease, KeysCommitTheirTextIntoLineInputWithoutEnter) {
+  HeadlessBackend b(parse_script("keys 花子x\n"));
+  Pumped p{b, {}};
+  p.poll(300);
+  EXPECT_TRUE(p.events.empty());
+  b.text_input(true, 0, 0);
+  p.poll(2);  // long past the hundred empty polls: released at once
+  ASSERT_EQ(p.events.size(), 1u);
+  EXPECT_EQ(p.events[0].kind, InputEvent::Kind::Text);
+  EXPECT_EQ(p.events[0].text, "花子");
+  p.poll(101);
+  ASSERT_EQ(p.events.size(), 2u);  // no Enter came between
+  EXPECT_EQ(p.events[1].kind, InputEvent::Kind::Key);
+  EXPECT_EQ(p.events[1].key, 'x');
+}
+
+TEST(HeadlessBackendRelease, KeysTextWhereNoLineIsReadStopsTheRunNamingTheScriptLine) {
+  HeadlessBackend b(parse_script("# name\nkeys 花子\n"));
+  Pumped p{b, {}};
+  try {
+    p.poll(static_cast<int>(HeadlessBackend::kGiveUpAfter) + 2);
+    ADD_FAILURE() << "the run went on";
+  } catch (const ScriptStuck& s) {
+    EXPECT_NE(s.why.find("script line 2:"), std::string::npos) << s.why;
+    EXPECT_NE(s.why.find("花子"), std::string::npos) << s.why;
+  }
+  EXPECT_TRUE(p.events.empty());
 }
 
 }  // namespace

@@ -113,6 +113,29 @@ TEST_F(GuildPlay, BackFromTheClassChoiceThenNoFreesTheSlot) {
   EXPECT_EQ(screens[12].cell(46, 1).colour, 2);
 }
 
+TEST_F(GuildPlay, AttributeScreenNamesShowOpenClassesAndMinimaTheAlignment) {
+  g.rng.script({0.9f, 0.4f});  // 9 bonus points
+  backend.keys("522");         // provisional name, 中立, elf (7 7 11 9 10 8 7 11)
+  backend.keys("7777");        // 幸運 11: the mage opens
+  backend.keys("G");           // and closes again
+  backend.keys("Z0");
+  play();
+  // Name colour per class (剣士 神官 術師 斥候 ...) and the minima's colour,
+  // yellow (6) where the class takes a neutral character.
+  auto names = [&](std::size_t i) {
+    std::string c;
+    for (int k = 0; k < class_count; ++k) c += static_cast<char>('0' + screens.at(i).cell(46, 1 + 2 * k).colour);
+    return c;
+  };
+  ASSERT_EQ(seen(3, 47, 18, 20), "ボーナスポイント   9");
+  EXPECT_EQ(names(3), "22222222");
+  EXPECT_EQ(names(7), "22622222");
+  EXPECT_EQ(names(8), "22222222");
+  std::string minima;
+  for (int k = 0; k < 4; ++k) minima += static_cast<char>('0' + screens[3].cell(57, 1 + 2 * k).colour);
+  EXPECT_EQ(minima, "6266");
+}
+
 TEST_F(GuildPlay, AFullRosterRefusesEveryWayIntoTheCreation) {
   for (int s = 0; s < roster_slots; ++s) registered(s, "X", 100);
   g.game_state[gs::message_wait] = 10000;  // the message stays until a key
