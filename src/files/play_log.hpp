@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-namespace kal {
+#include "screen/game_files.hpp"
 
-class GameFiles;
+namespace kal {
 
 inline constexpr std::string_view play_log_file_name = "RECORD.DAT";
 

@@ -13,12 +13,9 @@
 
 #include "files/save_reader.hpp"
 #include "files/save_writer.hpp"
+#include "screen/game_files.hpp"
 #include "state/game_tables.hpp"
 #include "state/rng.hpp"
-
-namespace kal {
-class GameFiles;
-}
 
 namespace kal::save {
 

@@ -19,9 +19,10 @@
 // lines. The open file is closed again on every way out.
 #include <string_view>
 
+#include "screen/game_files.hpp"
+
 namespace kal {
 
-class GameFiles;
 struct GameTables;
 
 inline constexpr std::string_view text_table_file_name = "KALDER-S.DAT";

@@ -1,12 +1,9 @@
 #include "labyrinth/explored_archive.hpp"
 
-#include <array>
 #include <memory>
 
 #include "game/error_handler.hpp"
 #include "game/game.hpp"
-#include "files/save_number_line.hpp"
-#include "state/number_text.hpp"
 #include "state/sjis.hpp"
 
 namespace kal {
@@ -26,131 +23,13 @@ constexpr int message_col = 24;
 
 int labyrinth_of(const GameTables& t) { return to_int32(t.global_record(gr::labyrinth_number)); }
 
-// The file order: row 0..20, number 0..3, slot 0..9.
-template <class F>
-void for_each_in_file_order(F&& f) {
-  for (int y = 0; y < explored::rows; ++y)
-    for (int z = 0; z < explored::numbers; ++z)
-      for (int s = 0; s < explored::slots; ++s) f(s, y, z);
-}
-
-bool is_key_cell(int y, int z) { return y == explored::header_row && z == explored::key_number; }
-
 bool is_disk_error(int code) { return !disk_message(code).empty(); }
-
-void write_lines(Game& g, const std::string& name, const std::vector<std::string>& lines) {
-  GameFiles& files = g.rt.files();
-  files.open(name, FileMode::Output);
-  for (const std::string& line : lines) files.write_line(line);
-  files.close();
-}
 
 }  // namespace
 
-int explored_group(int floor) { return static_cast<int>(INT((floor - 1) / 10.0)) + 1; }
-
-int explored_slot(int floor) { return MOD(floor + 9, 10); }
-
-std::string explored_file_name_for(int floor, int labyrinth_number) {
-  const std::string tag = labyrinth_number == 0 ? "W95M" : "95M" + hex_upper(labyrinth_number + 1);
-  return hex_upper(explored_group(floor)) + tag + ".DAT";
-}
-
-int explored_offset(int slot, int row, int number, int key, int labyrinth_number) {
-  return key % (row + 219) + 1726 + (row * number) % 17 + slot % 2 - 1100 * labyrinth_number;
-}
-
-void scramble_explored(ExploredTable& t, int key, int labyrinth_number) {
-  for_each_in_file_order([&](int s, int y, int z) {
-    if (!is_key_cell(y, z)) t(s, y, z) = to_single(double{t(s, y, z)} + explored_offset(s, y, z, key, labyrinth_number));
-  });
-}
-
-void unscramble_explored(ExploredTable& t, int key, int labyrinth_number) {
-  for_each_in_file_order([&](int s, int y, int z) {
-    if (!is_key_cell(y, z)) t(s, y, z) = to_single(double{t(s, y, z)} - explored_offset(s, y, z, key, labyrinth_number));
-  });
-}
-
-int draw_explored_key(Rng& rng, ExploredTable& t) {
-  const int key = static_cast<int>(INT(double{rng.rnd()} * 7000.0)) + 2000;
-  for (int s = 1; s < explored::slots; ++s)
-    t(s, explored::header_row, explored::key_number) =
-        static_cast<float>(key + static_cast<int>(INT(double{rng.rnd()} * 8000.0)) - 2000);
-  t(0, explored::header_row, explored::key_number) = static_cast<float>(key + explored::key_plus);
-  return key;
-}
-
-std::vector<std::string> explored_file_lines(const ExploredTable& t) {
-  std::vector<std::string> lines;
-  lines.reserve(explored::file_lines);
-  for_each_in_file_order([&](int s, int y, int z) { lines.push_back(save::number_line(t(s, y, z))); });
-  return lines;
-}
-
-void clear_explored_slot(ExploredTable& t, int slot) {
-  for (int y = 0; y < explored::header_row; ++y)
-    for (int z = 0; z < explored::numbers; ++z) t(slot, y, z) = 0.0f;
-}
-
-void clear_explored_digits(ExploredTable& t) {
-  for (int s = 0; s < explored::slots; ++s) clear_explored_slot(t, s);
-}
-
 ExploredRead read_explored_file(Game& g, int floor, ExploredTable& out, int* bad_slot) {
-  const int lab = labyrinth_of(g);
-  const std::string name = explored_file_name_for(floor, lab);
   g.game_state[gs::file_activity] = 2;
-
-  // The file goes into a scratch table first: a short file, or one with a
-  // line that holds no number, must not leave half a group behind.
-  auto scratch = std::make_unique<ExploredTable>();
-  GameFiles& files = g.rt.files();
-  bool complete = true;
-  try {
-    files.open(name, FileMode::Input);
-    for_each_in_file_order([&](int s, int y, int z) {
-      if (!complete) return;
-      if (files.at_end()) {
-        complete = false;
-        return;
-      }
-      const std::optional<float> v = save::parse_number_line(files.read_line());
-      if (!v) {
-        complete = false;
-        return;
-      }
-      (*scratch)(s, y, z) = *v;
-    });
-    files.close();
-  } catch (const GameError& e) {
-    files.close_all();
-    if (e.code() == err::file_not_found || e.code() == err::drive_not_ready) return ExploredRead::missing;
-    throw;
-  }
-  if (!complete) return ExploredRead::missing;
-
-  // The key must be a whole number: every offset is taken MOD a whole number.
-  const float stored_key = (*scratch)(0, explored::header_row, explored::key_number);
-  if (stored_key != INT(stored_key) || stored_key < explored::key_plus) return ExploredRead::missing;
-  const int key = static_cast<int>(stored_key) - explored::key_plus;
-
-  // Unscramble everything (the values after a bad one as well, so that none
-  // stays scrambled), noting the first value outside 0..11111; the floor
-  // numbers of row 20 are not checked.
-  ExploredRead result = ExploredRead::ok;
-  for_each_in_file_order([&](int s, int y, int z) {
-    if (is_key_cell(y, z)) return;
-    float& v = (*scratch)(s, y, z);
-    v = to_single(double{v} - explored_offset(s, y, z, key, lab));
-    const bool checked = !(y == explored::header_row && z == explored::floor_number);
-    if (checked && result == ExploredRead::ok && (v < 0.0f || v > explored::max_digits)) {
-      result = ExploredRead::bad_value;
-      if (bad_slot != nullptr) *bad_slot = s;
-    }
-  });
-  out = *scratch;
-  return result;
+  return load_explored_file(g.rt.files(), floor, labyrinth_of(g), out, bad_slot);
 }
 
 void load_explored_archive(Game& g) {
@@ -198,7 +77,7 @@ void write_explored_file(Game& g, int floor, const ExploredTable& scrambled, Exp
   g.explored_file_name() = name;
 
   if (writer == ExploredWriter::kikan) {
-    run_handled(g, where::explored_return, [&] { write_lines(g, name, lines); });
+    run_handled(g, where::explored_return, [&] { write_explored_lines(g.rt.files(), name, lines); });
     return;
   }
   // MWRIT's own handler takes what is not a disk error: a file in the way
@@ -208,7 +87,7 @@ void write_explored_file(Game& g, int floor, const ExploredTable& scrambled, Exp
     bool removed = false;
     for (;;) {
       try {
-        write_lines(g, name, lines);
+        write_explored_lines(g.rt.files(), name, lines);
         return;
       } catch (const GameError& e) {
         if (is_disk_error(e.code())) throw;

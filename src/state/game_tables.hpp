@@ -366,7 +366,7 @@ struct GameTables {
   CheckedArray<float, 40> view_cells;
   // --- end of the walls around the party -------------------------------------
 
-  // --- explored cells (labyrinth/explored_archive.hpp) -----------------------
+  // --- explored cells (files/explored_file.hpp) ------------------------------
   // explored_archive(slot, row, number): the explored digits of the ten floors
   // of one floor group (slot = (floor + 9) MOD 10; rows 0..19 = the floor's y,
   // number k covers x = 5k..5k+4, digit 10^(x MOD 5) set = explored); row 20

@@ -2,7 +2,8 @@
 // A Game in a temporary game directory for the floor build, the explored-cell
 // files and the return to town: labyrinth 0's random table, a file system
 // that fails on purpose, keys scheduled by the game's empty polls, and
-// readers of the files and the text screen.
+// readers of the files and the text screen. The explored tables to write are
+// in ../files/test_explored_support.hpp.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../files/test_explored_support.hpp"
 #include "../files/test_save_support.hpp"
 #include "../ui/ui_test_support.hpp"
 #include "game/game.hpp"
@@ -66,29 +68,5 @@ struct ArchiveGame {
     return utf8_from_sjis(bytes);
   }
 };
-
-// An archive whose every explored number differs: slot s, row y, number z
-// holds (s * 997 + y * 31 + z * 7) MOD 11112, the header floor numbers name
-// the ten floors of group `group`, start and exit cells are made up.
-inline std::unique_ptr<ExploredTable> distinct_archive(int group) {
-  auto t = std::make_unique<ExploredTable>();
-  for (int s = 0; s < explored::slots; ++s) {
-    for (int y = 0; y < explored::header_row; ++y)
-      for (int z = 0; z < explored::numbers; ++z) (*t)(s, y, z) = static_cast<float>((s * 997 + y * 31 + z * 7) % 11112);
-    (*t)(s, 20, explored::floor_number) = static_cast<float>(10 * group - 9 + s);
-    (*t)(s, 20, explored::start_number) = static_cast<float>(s * 100 + 19 - s);
-    (*t)(s, 20, explored::exit_number) = static_cast<float>(1919 - s * 101);
-  }
-  return t;
-}
-
-// Rows 0..19 and row 20 numbers 1..3 of two tables agree.
-inline bool same_marks(const ExploredTable& a, const ExploredTable& b) {
-  for (int s = 0; s < explored::slots; ++s)
-    for (int y = 0; y <= explored::header_row; ++y)
-      for (int z = y == explored::header_row ? 1 : 0; z < explored::numbers; ++z)
-        if (a(s, y, z) != b(s, y, z)) return false;
-  return true;
-}
 
 }  // namespace kal::testing

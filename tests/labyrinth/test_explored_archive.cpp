@@ -11,45 +11,6 @@ using testing::ArchiveGame;
 using testing::distinct_archive;
 using testing::same_marks;
 
-TEST(ExploredArchive, FileNamesAndSlots) {
-  struct Case {
-    int floor, labyrinth;
-    const char* name;
-    int slot;
-  } cases[] = {
-      {1, 0, "1W95M.DAT", 0},      {10, 0, "1W95M.DAT", 9},       {11, 0, "2W95M.DAT", 0},
-      {151, 0, "10W95M.DAT", 0},   {160, 0, "10W95M.DAT", 9},     {57, 0, "6W95M.DAT", 6},
-      {30000, 0, "BB8W95M.DAT", 9}, {1, 1, "195M2.DAT", 0},       {1, 10, "195MB.DAT", 0},
-      {29991, 15, "BB895M10.DAT", 0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(explored_file_name_for(c.floor, c.labyrinth), c.name) << c.floor << " " << c.labyrinth;
-    EXPECT_EQ(explored_slot(c.floor), c.slot) << c.floor;
-  }
-}
-
-TEST(ExploredArchive, OffsetsOfBothExamples) {
-  // (K MOD 222) at row 3, (K MOD 239) at row 20: the divisor is row + 219.
-  for (int key : {2000, 2221, 2222, 5000, 8999}) {
-    for (int lab : {0, 1}) {
-      EXPECT_EQ(explored_offset(1, 3, 2, key, lab), key % 222 + 1726 + 6 + 1 - 1100 * lab) << key;
-      EXPECT_EQ(explored_offset(0, 20, 1, key, lab), key % 239 + 1726 + 3 + 0 - 1100 * lab) << key;
-    }
-  }
-}
-
-TEST(ExploredArchive, KeyAndNoiseAreTenDraws) {
-  Rng rng;
-  rng.script({0.5f, 0.0f, 0.999f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f});
-  ExploredTable t;
-  EXPECT_EQ(draw_explored_key(rng, t), 5500);
-  EXPECT_TRUE(rng.script_done());
-  EXPECT_EQ(t(0, 20, 0), 5623);
-  EXPECT_EQ(t(1, 20, 0), 3500);
-  EXPECT_EQ(t(2, 20, 0), 5500 + 7992 - 2000);
-  EXPECT_EQ(t(9, 20, 0), 5500);
-}
-
 // MWRIT's file: 840 lines in row, number, slot order, scrambled but for
 // row 20 number 0, the key on line 800; reading it back gives the table.
 TEST(ExploredArchive, MwritLayoutAndRoundTrip) {
