@@ -108,8 +108,11 @@ ExploredRead load_explored_file(GameFiles& files, int floor, int labyrinth_numbe
   if (!complete) return ExploredRead::missing;
 
   // The key must be a whole number: every offset is taken MOD a whole number.
+  // One beyond the long integers (a damaged file; the writers keep it below
+  // 9200) unlocks nothing either.
   const float stored_key = (*scratch)(0, explored::header_row, explored::key_number);
-  if (stored_key != INT(stored_key) || stored_key < explored::key_plus) return ExploredRead::missing;
+  if (stored_key != INT(stored_key) || stored_key < explored::key_plus || stored_key >= 2147483648.0f)
+    return ExploredRead::missing;
   const int key = static_cast<int>(stored_key) - explored::key_plus;
 
   // Unscramble everything (the values after a bad one as well, so that none

@@ -87,6 +87,7 @@ TEST(ExploredArchive, LoaderVerdicts) {
       {"empty", 0, nullptr, 0, true, false},
       {"no number", 217, "abc", 0, true, false},
       {"key not whole", 800, " 5623.5 ", 0, true, false},
+      {"key beyond any whole number the game keeps", 800, " 3E+12 ", 0, true, false},
       {"0 passes", 217, "", 0, false, false},
       {"11111 passes", 217, "", 11111, false, false},
       {"-1 fails", 217, "", -1, false, true},
