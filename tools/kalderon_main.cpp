@@ -1,10 +1,11 @@
-// kalderon: the game in its window. The game directory is the current directory.
-#include <filesystem>
+// kalderon: the game in its window, in the player's game directory
+// (screen/game_directory.hpp).
 #include <iostream>
 
 #include "game/game.hpp"
 #include "app/run_game.hpp"
 #include "screen/file_system.hpp"
+#include "screen/game_directory.hpp"
 #include "screen/music.hpp"
 #include "screen/runtime.hpp"
 #include "screen/sdl_window.hpp"
@@ -16,7 +17,7 @@ int main() {
     kal::SystemClock clock;
     kal::PosixFileSystem files;
     auto music = kal::make_mixer_device();
-    kal::Runtime rt({window, clock, files, *music, std::filesystem::current_path()});
+    kal::Runtime rt({window, clock, files, *music, kal::default_game_dir()});
     kal::Game game(rt);
     kal::run_game(game);
   } catch (const kal::WindowClosed&) {

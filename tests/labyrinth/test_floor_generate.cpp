@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "labyrinth/floor_generate.hpp"
-#include "labyrinth/floor_inspect.hpp"
 #include "test_floor_support.hpp"
 
 namespace kal {
@@ -235,45 +230,6 @@ TEST(GenerateFloor, StoreCopiesTheMapAndTheRoomMarks) {
       ASSERT_EQ(tables->floor_room_map(x, y), static_cast<float>(f.room_mark(x, y)));
     }
   }
-}
-
-TEST(InspectFloors, DumpIsFourHundredPlainLines) {
-  const Floor f = generate_floor(test::labyrinth_table(0), 1);
-  std::string out;
-  append_floor_dump(f, out);
-  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 400);
-  EXPECT_EQ(out.substr(0, out.find('\n')), "0 0 7 1 1 " + std::to_string(f.at(0, 0, layer::room)));
-  // The second line is x 1 of row 0.
-  const std::size_t second = out.find('\n') + 1;
-  EXPECT_EQ(out.substr(second, 4), "1 0 ");
-  EXPECT_EQ(out.find('.'), std::string::npos);
-  EXPECT_EQ(out.find('e'), std::string::npos);
-}
-
-TEST(InspectFloors, RejectsBadOperands) {
-  std::FILE* sink = std::tmpfile();
-  ASSERT_NE(sink, nullptr);
-  const std::vector<std::vector<std::string>> bad = {
-      {"floor", "0"},          {"floor", "0", "0"},       {"floor", "0", "30001"},
-      {"floor", "-1", "5"},    {"floor", "0", "5", "--x"}, {"floors", "0", "5", "4"},
-      {"floors", "0", "1"},    {"floor", "0", "5x"},
-  };
-  for (const auto& args : bad) EXPECT_EQ(inspect_floors(args, sink, sink), 2) << args.size();
-  std::fclose(sink);
-}
-
-TEST(InspectFloors, RangeHasAHeadingPerFloor) {
-  std::FILE* out = std::tmpfile();
-  ASSERT_NE(out, nullptr);
-  ASSERT_EQ(inspect_floors({"floors", "0", "2", "3"}, out, stderr), 0);
-  std::rewind(out);
-  std::string text;
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) text.append(buf, n);
-  std::fclose(out);
-  EXPECT_EQ(text.substr(0, 8), "floor 2\n");
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 802);
-  EXPECT_NE(text.find("\nfloor 3\n"), std::string::npos);
 }
 
 }  // namespace

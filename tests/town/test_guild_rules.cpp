@@ -194,12 +194,6 @@ TEST(GuildExperienceTable, IncrementsAndTheDistanceFromThePlayRule) {
     widest = std::max(widest, std::abs(next_level_experience(*t, c, 19) - guild_experience(*t, c, 20)));
   }
   EXPECT_EQ(widest, 122);
-
-  const std::string listing = experience_table_listing(*t);
-  EXPECT_EQ(listing.substr(0, listing.find('\n') + 1), "LEVEL\tclass 0\tclass 1\tclass 2\tclass 3\tclass 4\tclass 5\tclass 6\tclass 7\n");
-  EXPECT_NE(listing.find("\n3\t1590\t1670\t1749\t1511\t2025\t1944\t2106\t1863\n"), std::string::npos);
-  EXPECT_NE(listing.find("\n21+\t+96885\t+101717\t+106574\t+92035\t+156317\t+150038\t+162556\t+143788\n"),
-            std::string::npos);
 }
 
 // --- names

@@ -28,19 +28,4 @@ std::int32_t guild_experience_increment(const GameTables& t, int c) {
   return to_int32(static_cast<double>(growth_step(t, c, 12)) - growth_step(t, c, 11));
 }
 
-std::string experience_table_listing(const GameTables& t) {
-  std::string out = "LEVEL";
-  for (int c = 0; c < class_count; ++c) out += "\tclass " + std::to_string(c);
-  out += '\n';
-  for (int level = 2; level <= experience_table_last_level; ++level) {
-    out += std::to_string(level);
-    for (int c = 0; c < class_count; ++c) out += '\t' + std::to_string(guild_experience(t, c, level));
-    out += '\n';
-  }
-  out += "21+";
-  for (int c = 0; c < class_count; ++c) out += "\t+" + std::to_string(guild_experience_increment(t, c));
-  out += '\n';
-  return out;
-}
-
 }  // namespace kal

@@ -4,7 +4,6 @@
 // reckoning, not the threshold rule of play (rules/experience.hpp), and
 // differs from it by up to 122 points at level 20.
 #include <cstdint>
-#include <string>
 
 #include "state/game_tables.hpp"
 
@@ -19,10 +18,5 @@ inline constexpr int experience_table_last_level = 20;
 std::int32_t guild_experience(const GameTables& t, int c, int level);
 // The amount each level above 20 adds: x12 - x11.
 std::int32_t guild_experience_increment(const GameTables& t, int c);
-
-// The table as text: a header line, one line per level 2..20 with the level
-// and the eight classes' figures, then "21+" with each class's increment,
-// fields separated by TABs.
-std::string experience_table_listing(const GameTables& t);
 
 }  // namespace kal

@@ -1,14 +1,14 @@
 #pragma once
-// Text pictures of a floor for readers and tools: every cell three
+// The text picture of a floor (floor L F --art): every cell three
 // characters wide with its content and room mark, the edges between the
 // cells as walls, doors, passages and one-way walls, north at the top.
 #include <string>
 
 #include "labyrinth/floor_encoding.hpp"
 
-namespace kal {
+namespace kal::inspect {
 
 // The picture with a heading and a legend; lines end in LF.
 std::string floor_art(const Floor& floor, int labyrinth);
 
-}  // namespace kal
+}  // namespace kal::inspect

@@ -1,8 +1,8 @@
-#include "labyrinth/floor_art.hpp"
+#include "inspect/floor_art.hpp"
 
 #include <string>
 
-namespace kal {
+namespace kal::inspect {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::string floor_art(const Floor& f, int labyrinth) {
   return out;
 }
 
-}  // namespace kal
+}  // namespace kal::inspect

@@ -1,0 +1,78 @@
+#include "inspect/commands.hpp"
+
+#include <algorithm>
+
+#include "state/game_error.hpp"
+
+namespace kal::inspect {
+
+namespace {
+
+constexpr Command command_table[] = {
+    {"draws", "draws N",
+     "the first N draws of the generator from its start state, as whole numbers k (draw = k / 2^23)",
+     draws_command},
+    {"random-table", "random-table L",
+     "the random table of labyrinth L (0..16777216): 4001 lines \"j value\", j = 0..4000", random_table_command},
+    {"floor", "floor L F [--art]",
+     "floor F (1..30000) of labyrinth L (0..16777216): a line \"x y v0 v1 v2 v3\" per cell,\n"
+     "y = 0..19 and x = 0..19 within; with --art a picture with a legend",
+     floor_command},
+    {"floors", "floors L A B", "floors A..B (1..30000, A <= B) of labyrinth L, each after a line \"floor F\"",
+     floors_command},
+    {"item", "item CODE [--dir DIR]",
+     "the 13 cells of item_props after ICAL, a TAB and the name, of item code CODE;\n"
+     "the names of scrolls come from KALDER-S.DAT in the game directory DIR (by default\n"
+     "the one kalderon uses: $KALDERON_DIR, else ${XDG_DATA_HOME:-~/.local/share}/kalderon)",
+     item_command},
+    {"items", "items A B [--dir DIR]", "the lines of item codes A..B in turn, item_props kept between them (DIR as for item)",
+     items_command},
+    {"exp", "exp CLASS LEVEL",
+     "the experience a member of class CLASS (0..7) at level LEVEL needs for the next level", exp_command},
+    {"exptable", "exptable",
+     "the guild's experience table: levels 2..20 and the increment per level after 20, TAB-separated",
+     exptable_command},
+};
+
+void print_usage(std::span<const Command> rows, std::FILE* err) {
+  std::string text;
+  for (const Command& c : rows) {
+    text += text.empty() ? "usage: " : "       ";
+    text += "kalderon-inspect ";
+    text += c.usage;
+    for (std::string_view about = c.about; !about.empty();) {
+      const std::size_t end = std::min(about.find('\n'), about.size());
+      text += "\n           ";
+      text += about.substr(0, end);
+      about.remove_prefix(std::min(end + 1, about.size()));
+    }
+    text += '\n';
+  }
+  std::fputs(text.c_str(), err);
+}
+
+}  // namespace
+
+std::span<const Command> commands() { return command_table; }
+
+int run_inspect(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
+  const auto command = std::find_if(std::begin(command_table), std::end(command_table),
+                                    [&](const Command& c) { return !args.empty() && c.name == args[0]; });
+  if (command == std::end(command_table)) {
+    print_usage(command_table, err);
+    return 2;
+  }
+  Invocation in({args.begin() + 1, args.end()}, out, err);
+  try {
+    const int status = command->run(in);
+    if (!in.out.finish()) return in.fail("cannot write the output");
+    return status;
+  } catch (const BadOperands&) {
+    print_usage({command, 1}, err);
+    return 2;
+  } catch (const GameError& e) {
+    return in.fail("error " + std::to_string(e.code()));
+  }
+}
+
+}  // namespace kal::inspect

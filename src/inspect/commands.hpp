@@ -1,0 +1,44 @@
+#pragma once
+// kalderon-inspect prints what the game's rules compute, in plain text. Its
+// commands stand in one table (commands.cpp): a name, the usage line, what it
+// prints, and the function that runs it. A new command is a function in the
+// file of its family (generator_commands.cpp, floor_commands.cpp, ...)
+// declared below, and a row of the table; the usage text is made from the
+// table.
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inspect/arguments.hpp"
+
+namespace kal::inspect {
+
+struct Command {
+  std::string_view name;
+  std::string_view usage;  // the name and its operands
+  std::string_view about;  // what it prints; lines separated by '\n'
+  // Returns the exit status (0, or 1 through Invocation::fail); throws
+  // BadOperands for operands it cannot take.
+  int (*run)(Invocation&);
+};
+
+std::span<const Command> commands();
+
+// Runs the command line `args` (the command's name and its operands). Returns
+// the exit status: 0; 1 after an error, reported on `err`; 2 for an unknown
+// command or bad operands, with the usage on `err`.
+int run_inspect(const std::vector<std::string>& args, std::FILE* out, std::FILE* err);
+
+// The commands, by family.
+int draws_command(Invocation& in);         // generator_commands.cpp
+int random_table_command(Invocation& in);  // generator_commands.cpp
+int floor_command(Invocation& in);         // floor_commands.cpp
+int floors_command(Invocation& in);        // floor_commands.cpp
+int item_command(Invocation& in);          // item_commands.cpp
+int items_command(Invocation& in);         // item_commands.cpp
+int exp_command(Invocation& in);           // experience_commands.cpp
+int exptable_command(Invocation& in);      // experience_commands.cpp
+
+}  // namespace kal::inspect

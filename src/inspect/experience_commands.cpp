@@ -1,0 +1,59 @@
+// exp CLASS LEVEL: the experience a member of class CLASS (0..7) at level
+// LEVEL needs for the next level (LVCALC).
+// exptable: the guild's experience table (town/guild/experience_table.hpp): a
+// header line, one line per level 2..20 with the level and the eight classes'
+// figures, then "21+" with each class's increment, fields separated by TABs.
+#include <cstdio>
+#include <memory>
+
+#include "inspect/commands.hpp"
+#include "rules/experience.hpp"
+#include "state/class_table.hpp"
+#include "state/game_tables.hpp"
+#include "town/guild/experience_table.hpp"
+
+namespace kal::inspect {
+
+namespace {
+
+std::unique_ptr<GameTables> class_tables() {
+  auto tables = std::make_unique<GameTables>();
+  fill_class_table(*tables);
+  return tables;
+}
+
+}  // namespace
+
+int exp_command(Invocation& in) {
+  in.expect_count(2);
+  const long long cls = in.number(0, 0, class_count - 1);
+  const long long level = in.number(1, 0);
+  const auto tables = class_tables();
+  tables->character_fields(0, fld::character_identity_code) = static_cast<float>(cls);
+  tables->character_wide(0, wide::char_level) = static_cast<double>(level);
+  LVCALC(*tables);
+  // A whole number, printed in full (it may pass 2^63 for absurd levels).
+  char figure[400];
+  std::snprintf(figure, sizeof figure, "%.0f\n", tables->adventure_totals[adv::next_level_experience]);
+  in.out << figure;
+  return 0;
+}
+
+int exptable_command(Invocation& in) {
+  in.expect_count(0);
+  const auto tables = class_tables();
+  in.out << "LEVEL";
+  for (int c = 0; c < class_count; ++c) in.out << "\tclass " << c;
+  in.out << '\n';
+  for (int level = 2; level <= experience_table_last_level; ++level) {
+    in.out << level;
+    for (int c = 0; c < class_count; ++c) in.out << '\t' << guild_experience(*tables, c, level);
+    in.out << '\n';
+  }
+  in.out << "21+";
+  for (int c = 0; c < class_count; ++c) in.out << "\t+" << guild_experience_increment(*tables, c);
+  in.out << '\n';
+  return 0;
+}
+
+}  // namespace kal::inspect
