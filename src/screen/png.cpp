@@ -34,6 +34,8 @@ std::vector<std::uint8_t> encode_png(const Frame& frame) {
   png.image.width = kScreenWidth;
   png.image.height = kScreenHeight;
   png.image.format = PNG_FORMAT_RGB;
+  // Shots are written at every step of a script: speed over size.
+  png.image.flags = PNG_IMAGE_FLAG_FAST;
   // The bound holds whatever the compression gives, so one pass writes it all.
   std::vector<std::uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(png.image));
   png_alloc_size_t size = out.size();
