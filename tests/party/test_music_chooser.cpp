@@ -355,6 +355,23 @@ TEST_F(MusicTest, NewPrefixesFromDriveAndFolder) {
   }
 }
 
+// The set without a character carried to a folder doubles the separator;
+// "C:\RPGBGM\\-CITY.MID" names the same tune as "C:\RPGBGM\-CITY.MID".
+TEST_F(MusicTest, DoubledSeparatorNamesTheSameTunes) {
+  touch_file("RPGBGM/-CITY.MID");
+  g.music_path_prefix() = "C:\\RPGBGM\\";
+  keys("&c2");
+  look_before_next([&] {
+    EXPECT_EQ(palette_at(364, 151), 15) << "the return open: the tune was found";
+    EXPECT_EQ(palette_at(37, 195), 15) << "set 1";
+    EXPECT_EQ(palette_at(549, 345), 15) << "the set without a character";
+    EXPECT_EQ(at(52, 6, "C:\\RPGBGM\\\\-????.MID"), "C:\\RPGBGM\\\\-????.MID");
+  });
+  key('0');
+  run();
+  EXPECT_EQ(prefix(), "C:\\RPGBGM\\\\");
+}
+
 TEST_F(MusicTest, TypedFolderIsConfirmedOrAskedAgain) {
   g.game_state[gs::music_format] = 1;
   touch_file("RPGBGM/1-CITY.WAV");
