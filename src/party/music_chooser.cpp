@@ -14,7 +14,6 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int present = 15;
 inline constexpr int absent = 4;
 inline constexpr int present_label = 13;
 inline constexpr int entry_label = 6;

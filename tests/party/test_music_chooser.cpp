@@ -133,6 +133,48 @@ TEST_F(MusicTest, SetMenuShowsPresentAndAbsentSetsAndTheEntries) {
   EXPECT_EQ(music_log().size(), 0u);
 }
 
+// A file system that notes every existence test.
+struct NotingFileSystem final : FileSystem {
+  PosixFileSystem inner;
+  std::vector<std::string> tested;
+  int read_all(const std::filesystem::path& f, std::string& out) override { return inner.read_all(f, out); }
+  int create_new(const std::filesystem::path& f, Handle& h) override { return inner.create_new(f, h); }
+  int write_all(Handle h, std::string_view b) override { return inner.write_all(h, b); }
+  int sync(Handle h) override { return inner.sync(h); }
+  int close(Handle h) override { return inner.close(h); }
+  int rename(const std::filesystem::path& a, const std::filesystem::path& b) override { return inner.rename(a, b); }
+  int sync_dir(const std::filesystem::path& d) override { return inner.sync_dir(d); }
+  int unlink(const std::filesystem::path& f) override { return inner.unlink(f); }
+  bool exists(const std::filesystem::path& f) override {
+    tested.push_back(f.filename().string());
+    return inner.exists(f);
+  }
+  int list_dir(const std::filesystem::path& d, std::vector<std::string>& names) override {
+    return inner.list_dir(d, names);
+  }
+};
+
+// With no set anywhere: 36 tests in set order in MIDI, then 36 in WAVE.
+TEST(MusicDetection, TestsEverySetInOrderThenTheOtherFormat) {
+  save::testing::TempDir dir;
+  ScheduledBackend backend;
+  ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
+  NotingFileSystem fs;
+  SilentMusicDevice music;
+  Runtime rt{RuntimeParts{backend, clock, fs, music, dir.path()}};
+  auto game = std::make_unique<Game>(rt);
+  Game& g = *game;
+  fill_rules(g);
+  g.music_path_prefix() = "C:\\RPGBGM\\1";
+  backend.key('0', 1);
+  WAVC(g);
+  std::vector<std::string> expected;
+  for (const char* ext : {"MID", "WAV"})
+    for (int s = 0; s < music_set_count; ++s) expected.push_back(music_set_character(s) + "-CITY." + ext);
+  EXPECT_EQ(fs.tested, expected);
+  EXPECT_EQ(g.game_state[gs::music_format], 1);
+}
+
 TEST_F(MusicTest, MusicOffShowsItAndBothFormatsAvailable) {
   g.game_state[gs::music_off] = 2;
   look_before_next([&] {
