@@ -2,11 +2,11 @@
 
 #include "game/error_handler.hpp"
 #include "game/game.hpp"
-#include "labyrinth/standins.hpp"
 #include "state/arith.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
 #include "ui/entrance_page.hpp"
+#include "ui/message_time_dialog.hpp"
 
 namespace kal {
 

@@ -5,7 +5,6 @@
 #include "labyrinth/floor_encoding.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
-#include "ui/message_time_dialog.hpp"
 
 namespace kal {
 
@@ -98,7 +97,5 @@ void map_view(Game& g) {
   g.game_state[gs::memory_charges] -= 1;
   g.game_state[gs::map_view_request] = 0;
 }
-
-void message_time_dialog(Game& g) { TCH(g); }
 
 }  // namespace kal

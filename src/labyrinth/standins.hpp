@@ -1,9 +1,8 @@
 #pragma once
 // The parts of the game the labyrinth hands over to that are not built yet:
-// the fight, the camp, the mystery shop, the map spell's viewer and the
-// message time dialog of the entrance. Each returns as the finished one would
-// on its plainest way through and shows no screen of its own. Remove each one
-// when the real one is built.
+// the fight, the camp, the mystery shop and the map spell's viewer. Each
+// returns as the finished one would on its plainest way through and shows no
+// screen of its own. Remove each one when the real one is built.
 #include <functional>
 #include <optional>
 
@@ -45,9 +44,5 @@ Place mystery_shop(Game& g);
 // SPL with map_view_request 1: the map viewer left at once: the screen
 // cleared, one use of memory_charges spent, map_view_request 0.
 void map_view(Game& g);
-
-// message_time_dialog of the entrance: the combat's dialog (TCH), which
-// offers the same values, keys and clicks a little higher on the screen.
-void message_time_dialog(Game& g);
 
 }  // namespace kal

@@ -18,6 +18,4 @@ void CHARA(Game& g) {
 
 void SPELL(Game&) {}
 
-void settings_menu(Game&) {}
-
 }  // namespace kal

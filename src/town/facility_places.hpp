@@ -23,7 +23,4 @@ void CHARA(Game& g);
 // SPELL, the spell reference pages: changes nothing the pub reads.
 void SPELL(Game& g);
 
-// settings_menu: the settings dialog; left with "0" at once.
-void settings_menu(Game& g);
-
 }  // namespace kal

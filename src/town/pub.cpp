@@ -1,6 +1,7 @@
 #include "town/pub.hpp"
 
 #include "game/close_tune.hpp"
+#include "party/settings_menu.hpp"
 #include "game/game.hpp"
 #include "rules/combat_values.hpp"
 #include "state/arith.hpp"

@@ -70,8 +70,6 @@ void draw_click_area_picture(Runtime& rt) {
   for (const Letter& l : letters) rt.gtext(l.x, l.y, l.text, colour::area, 2, 1);
 }
 
-void draw_button(Runtime& rt, const PixelRect& r) { kal::draw_button(rt, r.x1, r.y1, r.x2, r.y2); }
-
 }  // namespace
 
 bool expert_mode_offered(const GameTables& t) { return t.party_table[pt::deepest_floor] > 20; }

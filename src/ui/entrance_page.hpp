@@ -3,16 +3,13 @@
 // picture of the exploration screen's click areas, and the buttons for the
 // message time and for starting the expedition (Expert Mode once the party
 // has been below floor 20).
+#include "game/button.hpp"
 #include "game/game.hpp"
 
 namespace kal {
 
-// Click rectangles (x1, y1, x2, y2), borders included; each button's keys are
-// the characters printed beside it: "1"/"(C)", "0"/"(P)", "9"/"(E)".
-struct PixelRect {
-  int x1, y1, x2, y2;
-  bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
+// Click rectangles, borders included; each button's keys are the characters
+// printed beside it: "1"/"(C)", "0"/"(P)", "9"/"(E)".
 inline constexpr PixelRect message_time_button{66, 212, 178, 238};
 inline constexpr PixelRect play_button{248, 200, 396, 250};
 inline constexpr PixelRect expert_mode_button{472, 204, 584, 246};

@@ -1,26 +1,47 @@
 #!/usr/bin/env bash
-# run_case.sh HEADLESS CASE_DIR DATA_DIR
+# run_case.sh HEADLESS CASE_DIR DATA_DIR [PROBE]
 # Plays CASE_DIR/script in a fresh game directory holding the shipped data
 # (and CASE_DIR/files/* when present), then compares every CASE_DIR/*.txt with
-# the shot of the same name.
+# the shot of the same name and checks CASE_DIR/probes with PROBE. When
+# CASE_DIR/restart/script exists it is played next in the same game directory
+# (the game started again), and its shots, texts and probes are checked the
+# same way.
 set -uo pipefail
-headless=$1 case_dir=$2 data_dir=$3
+headless=$1 case_dir=$2 data_dir=$3 probe=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/game" "$work/out"
+mkdir -p "$work/game"
 [[ -d "$data_dir" ]] && cp -r "$data_dir"/. "$work/game"/ 2>/dev/null
 [[ -d "$case_dir/files" ]] && cp -r "$case_dir/files"/. "$work/game"/
-if ! "$headless" --dir "$work/game" --script "$case_dir/script" --out "$work/out"; then
-  echo "kalderon-headless failed on $case_dir/script"
-  exit 1
-fi
 status=0
-for expected in "$case_dir"/*.txt; do
-  [[ -e "$expected" ]] || continue
-  shot="$work/out/$(basename "$expected")"
-  if ! diff -u "$expected" "$shot"; then
-    echo "shot $(basename "$expected" .txt) differs"
+
+# run_stage STAGE_DIR OUT_DIR
+run_stage() {
+  local stage=$1 out=$2
+  mkdir -p "$out"
+  if ! "$headless" --dir "$work/game" --script "$stage/script" --out "$out"; then
+    echo "kalderon-headless failed on $stage/script"
     status=1
+    return
   fi
-done
+  for expected in "$stage"/*.txt; do
+    [[ -e "$expected" ]] || continue
+    shot="$out/$(basename "$expected")"
+    if ! diff -u "$expected" "$shot"; then
+      echo "shot $(basename "$expected" .txt) differs"
+      status=1
+    fi
+  done
+  if [[ -e "$stage/probes" ]]; then
+    if [[ -z "$probe" ]]; then
+      echo "no probe program for $stage/probes"
+      status=1
+    elif ! "$probe" "$work/game" "$out" "$stage/probes"; then
+      status=1
+    fi
+  fi
+}
+
+run_stage "$case_dir" "$work/out"
+[[ $status -eq 0 && -e "$case_dir/restart/script" ]] && run_stage "$case_dir/restart" "$work/out/restart"
 exit $status

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "../ui/message_time_clicks.hpp"
 #include "test_exploration_support.hpp"
 
 namespace kal::testing {
@@ -110,6 +111,33 @@ TEST_F(EntranceTest, MessageTimeDialogThenTheScreenAgain) {
   key('9');
   run(Place::LabyrinthEntrance);
   EXPECT_EQ(g.game_state[gs::message_wait], 10000);
+}
+
+TEST_F(EntranceTest, MessageTimeDialogClicksAndItsPlaceOnTheScreen) {
+  g.game_state[gs::pictures_off] = 1;
+  for (const MessageTimeClick& c : message_time_clicks) {
+    g.game_state[gs::message_wait] = 2000;
+    key('1');
+    bool looked = false;
+    backend.on_idle = [&] {
+      if (backend.queue.size() != 3) return;  // the dialog waits for the click
+      looked = true;
+      EXPECT_EQ(text(12, 8, 38), "メッセージ表示時間はいくらにしますか ?");
+      EXPECT_EQ(text(56, 8, 11), "(現在  20 )");
+      EXPECT_EQ(colour_at(16, 222), 15);
+      EXPECT_EQ(colour_at(622, 426), 15);
+      EXPECT_EQ(colour_at(412, 125), 0) << "the Expert Mode rules' line wiped";
+    };
+    click(c.x, c.y);
+    key('x');  // ignored by the dialog
+    key('1');  // 100
+    EXPECT_EQ(run(Place::LabyrinthEntrance), Place::LabyrinthEntrance);
+    EXPECT_EQ(g.game_state[gs::message_wait], c.wait < 0 ? 100 : c.wait) << c.x << "," << c.y;
+    EXPECT_EQ(backend.queue.empty(), c.wait < 0) << c.x << "," << c.y;
+    EXPECT_TRUE(looked);
+    backend.queue.clear();
+    backend.on_idle = {};
+  }
 }
 
 TEST_F(EntranceTest, WithoutPictureFilesOneDrawSwitchesThemOff) {

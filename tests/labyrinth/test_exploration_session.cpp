@@ -1,6 +1,7 @@
 // Whole runs from the start-up into the labyrinth: the save of the
-// labyrinth's end-to-end cases (a party of two in town), and the explored
-// cells of an expedition found again by the next start of the program.
+// labyrinth's and the settings' end-to-end cases (a party of two in town),
+// and the explored cells of an expedition found again by the next start of
+// the program.
 #include <cstdlib>
 #include <fstream>
 
@@ -28,7 +29,7 @@ std::string labyrinth_case_path(const char* folder) {
 
 TEST(LabyrinthCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   const std::string bytes = save_bytes_of(labyrinth_case_state());
-  for (const char* folder : {"labyrinth_walk", "labyrinth_clicks"}) {
+  for (const char* folder : {"labyrinth_walk", "labyrinth_clicks", "settings_pub", "settings_entrance", "settings_music"}) {
     const std::string path = labyrinth_case_path(folder);
     if (std::getenv("KAL_WRITE_FIXTURES")) {
       std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -154,7 +154,8 @@ TEST_F(PubTest, SettingsClearTheLowerScreenAndReopenTheTuneInTheFormatNowSet) {
   join(2);
   g.game_state[gs::music_format] = 1;
   key('4');
-  key('0');
+  key('0');  // leaves the settings
+  key('0');  // leaves the pub
   EXPECT_EQ(pub_screen(g), Place::Town);
   EXPECT_EQ(music_log(), (std::vector<std::string>{"OPEN C:\\RPGBGM\\1-PUB.WAV ALIAS WAVE1", "PLAY WAVE1",
                                                    "OPEN C:\\RPGBGM\\1-PUB.WAV ALIAS WAVE1", "PLAY WAVE1",

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/message_time_dialog.hpp"
+#include "../support/glyph_probe.hpp"
+#include "message_time_clicks.hpp"
 #include "ui_test_support.hpp"
 
 namespace kal {
@@ -100,6 +102,112 @@ TEST(MessageTimeDialog, IgnoredInputWaitsOnThenTheChoiceErasesTheBand) {
   EXPECT_EQ(f.text(0, 18, 14), "below the band");
   for (auto [x, y] : {std::pair{16, 170}, {18, 192}, {622, 319}, {1, 100}, {639, 319}})
     EXPECT_EQ(f.px(x, y), kPalette[0]) << x << "," << y;
+}
+
+// The dialog of the entrance and the settings menu: the same values a row
+// of cells lower and 36 pixels apart.
+TEST(MessageTimeDialog, LowerDialogClicks) {
+  for (const auto& c : testing::message_time_clicks)
+    EXPECT_EQ(message_time_dialog_click(c.x, c.y), c.wait) << c.x << "," << c.y;
+  struct Case {
+    int x, y, wait;
+  } more[] = {
+      {46, 230, -1},     // cell 0's right outline
+      {100, 401, 7000},  // the gap above the last row belongs to row 4
+      {100, 221, -1},    // above the grid
+      {100, 427, -1},    // below it
+      {556, 402, 10000}, // "無限" from its corner
+      {622, 426, 10000},
+      {623, 410, -1},
+      {555, 410, -1},    // between cell 99 and "無限"
+      {586, 300, -1},    // above "無限": cell 49's right outline
+      {540, 419, 9900},
+  };
+  for (const Case& c : more) EXPECT_EQ(message_time_dialog_click(c.x, c.y), c.wait) << c.x << "," << c.y;
+}
+
+struct DialogLook {
+  std::string row8, value;
+  int question_colour = -1, value_colour = -1;
+  bool cell0_outline = false, cell0_face = false, unlimited = false;
+  bool label_0 = false, label_10 = false, label_99 = false, unlimited_label = false, help = false;
+};
+
+// Runs message_time_dialog with message_wait `before` and the key `k`,
+// looking at the screen while it waits.
+DialogLook run_lower_dialog(float before, int k, UiFixture& f) {
+  testing::GlyphProbe glyphs;
+  f.g.game_state[gs::message_wait] = before;
+  DialogLook d;
+  f.backend.on_pump = [&](long idle) {
+    if (idle != 1) return;
+    const Frame& p = f.rt.graphics().pixels();
+    d.row8 = f.row(8);
+    d.value = f.text(56, 8, 10);
+    d.question_colour = f.colour(12, 8);
+    d.value_colour = f.colour(56, 8);
+    d.cell0_outline = f.px(16, 222) == kPalette[15] && f.px(46, 246) == kPalette[15];
+    d.cell0_face = f.px(17, 223) == kPalette[1] && f.px(45, 245) == kPalette[1];
+    d.unlimited = f.px(556, 402) == kPalette[15] && f.px(622, 426) == kPalette[15] && f.px(557, 403) == kPalette[1];
+    // Labels below 10 stand 4 pixels further right.
+    d.label_0 = glyphs.shows(p, 20, 225, " 0", 13);
+    d.label_10 = glyphs.shows(p, 16 + 36 * 10, 225, " 10", 13);
+    d.label_99 = glyphs.shows(p, 16 + 36 * 14, 225 + 36 * 5, " 99", 13);
+    d.unlimited_label = glyphs.shows(p, 573, 405, SJ("無限"), 13);
+    d.help = glyphs.shows(p, 128, 172, SJ("20 で 1 秒  （「無限」では Click するまで停止）"), 13) &&
+             glyphs.shows(p, 32, 198, SJ("[ キーボード    0 - 0   1 - 1   2 - 4 ････ 7 - 49   8 - 64   9 - 無限 ]"), 13);
+  };
+  f.backend.key(k, 2);
+  message_time_dialog(f.g);
+  return d;
+}
+
+TEST(MessageTimeDialog, LowerDialogDrawsTheGridQuestionAndCurrentValue) {
+  UiFixture f;
+  const DialogLook d = run_lower_dialog(777, '5', f);
+  EXPECT_EQ(d.row8, testing::row_of({{12, SJ("メッセージ表示時間はいくらにしますか ?")}, {56, SJ("(現在  7 )")}}));
+  EXPECT_EQ(d.question_colour, 7);
+  EXPECT_EQ(d.value_colour, 6);
+  EXPECT_TRUE(d.cell0_outline);
+  EXPECT_TRUE(d.cell0_face);
+  EXPECT_TRUE(d.unlimited);
+  EXPECT_TRUE(d.label_0);
+  EXPECT_TRUE(d.label_10);
+  EXPECT_TRUE(d.label_99);
+  EXPECT_TRUE(d.unlimited_label);
+  EXPECT_TRUE(d.help);
+  EXPECT_EQ(f.g.game_state[gs::message_wait], 2500);
+
+  UiFixture u;
+  EXPECT_EQ(run_lower_dialog(10000, '8', u).row8,
+            testing::row_of({{12, SJ("メッセージ表示時間はいくらにしますか ?")}, {56, SJ("(現在 無限)")}}));
+  EXPECT_EQ(u.g.game_state[gs::message_wait], 6400);
+  UiFixture z;
+  EXPECT_EQ(run_lower_dialog(0, '9', z).value, "(現在  0 )");
+  EXPECT_EQ(z.g.game_state[gs::message_wait], 10000);
+}
+
+TEST(MessageTimeDialog, LowerDialogClearsItsAreaAndLeavesTheSavedValue) {
+  UiFixture f;
+  f.g.party_table[pt::saved_message_wait] = 2000;
+  f.rt.fill_box(0, 0, 639, 431, 12, 12);  // the caller's screen
+  f.rt.locate(0, 7);
+  f.rt.print("above the dialog");
+  f.backend.key(key::enter, 2);  // ignored
+  f.backend.key('a', 4);         // ignored
+  f.backend.key('0', 6);
+  f.g.game_state[gs::message_wait] = 500;
+  message_time_dialog(f.g);
+  EXPECT_EQ(f.g.game_state[gs::message_wait], 0);
+  EXPECT_EQ(f.g.party_table[pt::saved_message_wait], 2000);
+  EXPECT_TRUE(f.backend.script.empty());
+  EXPECT_EQ(f.text(0, 7, 16), "above the dialog");
+  for (int r = 8; r <= 23; ++r) EXPECT_TRUE(f.row_blank(r, 0, 78)) << r;
+  // Opened over (30,140)-(639,431), closed over (13,140)-(630,431).
+  struct Probe {
+    int x, y, colour;
+  } probes[] = {{12, 300, 12}, {13, 300, 0}, {29, 140, 0}, {13, 139, 12}, {639, 431, 0}, {635, 139, 12}};
+  for (const Probe& p : probes) EXPECT_EQ(f.px(p.x, p.y), kPalette[p.colour]) << p.x << "," << p.y;
 }
 
 }  // namespace

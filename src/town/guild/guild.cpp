@@ -15,8 +15,6 @@ void blanks_at(Runtime& rt, int col, int row, int count) {
   rt.print_at(col, row, std::string(static_cast<std::size_t>(count), ' '));
 }
 
-int key_value(int key) { return key >= '0' && key <= '9' ? key - '0' : 0; }
-
 int roster_key_slot(int key) {
   if (key >= '1' && key <= '9') return key - '1';
   if (key >= 'A' && key <= 'K') return key - 'A' + 9;

@@ -1,0 +1,134 @@
+// kalderon-e2e-probe GAME_DIR OUT_DIR PROBES: checks what a headless run left
+// behind beyond its text shots. One probe a line ('#' starts a comment):
+//   pixel SHOT X Y C             the pixel of OUT_DIR/SHOT.png is palette colour C
+//   gtext SHOT X Y C XS YS TEXT  the graphic text TEXT (UTF-8, the rest of the
+//                                line) drawn at (X, Y) in colour C with the
+//                                factors XS and YS shows in the shot
+//   save CELL VALUE              the save GAME_DIR/KAL95-U.DAT read by the
+//                                game's reader holds VALUE in CELL
+//                                (option_digits, saved_message_wait,
+//                                music_off, music_format, music_path_prefix)
+//   save-last TEXT               the last line of the save file is TEXT
+// Prints each failed probe; exit status 0 when all hold.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/save_reader.hpp"
+#include "screen/png.hpp"
+#include "state/sjis.hpp"
+#include "support/glyph_probe.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Prober {
+  fs::path game, out;
+  std::map<std::string, kal::Frame> shots;
+  kal::testing::GlyphProbe glyphs;
+
+  const kal::Frame* shot(const std::string& name) {
+    auto it = shots.find(name);
+    if (it != shots.end()) return &it->second;
+    const std::string bytes = read_file(out / (name + ".png"));
+    kal::Frame f;
+    if (!kal::decode_png(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), f)) return nullptr;
+    return &shots.emplace(name, f).first->second;
+  }
+
+  // The save's lines as the game reads them.
+  std::vector<std::string> save_lines() { return kal::save::split_save_lines(read_file(game / "KAL95-U.DAT")); }
+
+  // An empty string when the probe holds, else why not.
+  std::string check(const std::string& line) {
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    if (verb == "pixel" || verb == "gtext") {
+      std::string name;
+      int x = 0, y = 0, c = 0, xs = 1, ys = 1;
+      if (!(in >> name >> x >> y >> c) || c < 0 || c > 15) return "bad probe";
+      if (verb == "gtext" && !(in >> xs >> ys)) return "bad probe";
+      const kal::Frame* f = shot(name);
+      if (!f) return "no shot " + name;
+      if (x < 0 || y < 0 || x >= kal::kScreenWidth || y >= kal::kScreenHeight) return "outside the screen";
+      if (verb == "pixel") {
+        if (f->at(x, y) == kal::kPalette[static_cast<std::size_t>(c)]) return {};
+        char found[16];
+        std::snprintf(found, sizeof found, "%06X", static_cast<unsigned>(f->at(x, y)));
+        return std::string("the pixel is ") + found;
+      }
+      in.get();  // the one blank before the text
+      std::string text((std::istreambuf_iterator<char>(in)), {});
+      return glyphs.shows(*f, x, y, kal::sjis_from_utf8(text), c, xs, ys) ? "" : "the text is not there";
+    }
+    if (verb == "save-last") {
+      in.get();
+      const std::string want((std::istreambuf_iterator<char>(in)), {});
+      const std::vector<std::string> lines = save_lines();
+      if (lines.empty()) return "no save";
+      const std::string got = kal::utf8_from_sjis(lines.back());
+      return got == want ? "" : "the last line is " + got;
+    }
+    if (verb == "save") {
+      std::string cell, want;
+      in >> cell;
+      in.get();
+      want.assign(std::istreambuf_iterator<char>(in), {});
+      kal::GameTables t;
+      const kal::save::SaveReadResult r = kal::save::read_save_lines(save_lines(), t);
+      if (!r.ok()) return "the save is refused (Error Type " + std::to_string(r.error_type()) + ")";
+      std::ostringstream got;
+      if (cell == "option_digits") got << t.option_digits();
+      else if (cell == "saved_message_wait") got << t.party_table[kal::pt::saved_message_wait];
+      else if (cell == "music_off") got << t.game_state[kal::gs::music_off];
+      else if (cell == "music_format") got << t.game_state[kal::gs::music_format];
+      else if (cell == "music_path_prefix") got << kal::utf8_from_sjis(t.music_path_prefix());
+      else return "unknown cell " + cell;
+      return got.str() == want ? "" : cell + " is " + got.str();
+    }
+    return "unknown probe";
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: kalderon-e2e-probe GAME_DIR OUT_DIR PROBES\n";
+    return 2;
+  }
+  Prober p;
+  p.game = argv[1];
+  p.out = argv[2];
+  std::ifstream probes(argv[3], std::ios::binary);
+  if (!probes) {
+    std::cerr << "kalderon-e2e-probe: cannot read " << argv[3] << "\n";
+    return 2;
+  }
+  int failed = 0, n = 0;
+  std::string line;
+  while (std::getline(probes, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    const std::string why = p.check(line);
+    if (!why.empty()) {
+      std::cout << argv[3] << ":" << n << ": " << line << ": " << why << "\n";
+      ++failed;
+    }
+  }
+  return failed == 0 ? 0 : 1;
+}
