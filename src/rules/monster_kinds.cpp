@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "state/game_error.hpp"
+#include "state/sjis.hpp"
 
 namespace kal {
 
@@ -113,6 +114,16 @@ int attack_digits_of(const Row& row, int n) {
 }
 
 }  // namespace
+
+const std::string& monster_type_name(int monster_type) {
+  static const std::array<std::string, 15> names = {
+      SJ("戦士"), SJ("魔術師"), SJ("聖職者"), SJ("盗賊"),   SJ("巨人"), SJ("神仏"), SJ("ドラゴン"), SJ("動物"),
+      SJ("獣人"), SJ("アンデッド"), SJ("悪魔"), SJ("魔物"), SJ("昆虫"), SJ("幻獣"), SJ("精霊"),
+  };
+  if (monster_type < 0 || monster_type >= static_cast<int>(names.size()))
+    raise_error(err::subscript, "monster type out of range");
+  return names[static_cast<std::size_t>(monster_type)];
+}
 
 int MonsterKindRow::flag_count() const { return std::popcount(ability_flags); }
 

@@ -12,6 +12,7 @@
 // The fight's record generator (rules/monster_records.hpp) and the monster
 // catalogue both read this one definition.
 #include <cstdint>
+#include <string>
 
 #include "state/game_tables.hpp"
 
@@ -47,6 +48,10 @@ MonsterKindRow monster_kind_row(int n);
 // monster_type_code.
 constexpr int monster_type_of(int monster_type_code) { return monster_type_code / 1000; }
 constexpr int spell_resistance_of(int monster_type_code) { return monster_type_code % 1000; }
+
+// The name of a monster_type (0..14) as the catalogue shows it, Shift-JIS:
+// "戦士" (warriors) .. "精霊" (spirits); another type is error 9.
+const std::string& monster_type_name(int monster_type);
 
 // Writes the row into record fields 3, 8, 10, 11, 12 and a set flag as 10000
 // into its field (fields the row does not name are left alone); returns the

@@ -12,6 +12,7 @@
 #include "state/game_error.hpp"
 #include "state/monster_words.hpp"
 #include "state/rng.hpp"
+#include "state/sjis.hpp"
 
 namespace kal {
 namespace {
@@ -154,6 +155,10 @@ TEST_F(MonsterTables, AKindWithoutTypeCodeIsAWarriorWithoutResistance) {
   EXPECT_EQ(monster_type_of(9010), 9);
   EXPECT_EQ(spell_resistance_of(9010), 10);
   EXPECT_EQ(spell_resistance_of(monster_kind_row(49).monster_type_code), 150);
+  EXPECT_EQ(monster_type_name(0), SJ("戦士"));
+  EXPECT_EQ(monster_type_name(9), SJ("アンデッド"));
+  EXPECT_EQ(monster_type_name(14), SJ("精霊"));
+  EXPECT_THROW(monster_type_name(15), GameError);
 }
 
 TEST_F(MonsterTables, NamesJoinTheTitleWordsWithTheWitchsExceptions) {
