@@ -48,13 +48,25 @@ void Invocation::expect_count(std::size_t count) const {
   if (operands_.size() != count) throw BadOperands{};
 }
 
-long long Invocation::number(std::size_t index, long long low, long long high) const {
-  if (index >= operands_.size()) throw BadOperands{};
-  const std::string& s = operands_[index];
+namespace {
+
+long long whole_number(const std::string& s, long long low, long long high) {
   long long n = 0;
   const auto r = std::from_chars(s.data(), s.data() + s.size(), n);
   if (r.ec != std::errc() || r.ptr != s.data() + s.size() || n < low || n > high) throw BadOperands{};
   return n;
+}
+
+}  // namespace
+
+long long Invocation::take_number_option(std::string_view name, long long absent, long long low, long long high) {
+  const std::optional<std::string> value = take_option(name);
+  return value ? whole_number(*value, low, high) : absent;
+}
+
+long long Invocation::number(std::size_t index, long long low, long long high) const {
+  if (index >= operands_.size()) throw BadOperands{};
+  return whole_number(operands_[index], low, high);
 }
 
 int Invocation::fail(std::string_view message) {

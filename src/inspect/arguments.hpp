@@ -64,6 +64,9 @@ class Invocation {
   // Removes "NAME VALUE" from the operands and returns VALUE; NAME without a
   // value is a bad operand.
   std::optional<std::string> take_option(std::string_view name);
+  // Removes "NAME VALUE" and returns VALUE as a whole number within
+  // low..high; `absent` when NAME is not there.
+  long long take_number_option(std::string_view name, long long absent, long long low, long long high);
   // The game directory: the one of --dir DIR, else the directory kalderon
   // itself uses (screen/game_directory.hpp).
   std::filesystem::path take_game_dir();

@@ -32,6 +32,13 @@ constexpr Command command_table[] = {
     {"exptable", "exptable",
      "the guild's experience table: levels 2..20 and the increment per level after 20, TAB-separated",
      exptable_command},
+    {"monster", "monster N [--labyrinth L]",
+     "the record of monster number N (0..29999) as the fight's generator leaves it: its 37 fields,\n"
+     "a TAB, the true name, a TAB, the unidentified name, a TAB, the number of draws used;\n"
+     "generated from the generator's start state; L = labyrinth_number (0..16777216, by default 0)",
+     monster_command},
+    {"monsters", "monsters A B [--labyrinth L]", "the lines of monster numbers A..B (0 <= A <= B <= 29999) in turn",
+     monsters_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

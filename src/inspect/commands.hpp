@@ -40,5 +40,7 @@ int item_command(Invocation& in);          // item_commands.cpp
 int items_command(Invocation& in);         // item_commands.cpp
 int exp_command(Invocation& in);           // experience_commands.cpp
 int exptable_command(Invocation& in);      // experience_commands.cpp
+int monster_command(Invocation& in);       // monster_commands.cpp
+int monsters_command(Invocation& in);      // monster_commands.cpp
 
 }  // namespace kal::inspect

@@ -250,6 +250,63 @@ inline constexpr int first_item_kind = 6;  // 6..13
 inline constexpr int explored_file_name = 14;
 }  // namespace ft
 
+// enemy_group_record: the 37 fields of a monster group's record
+// (rules/monster_records.hpp writes them). A field 13..23 above 9999 carries
+// an ability flag on top of its attack value (the value is the field MOD 10000).
+namespace egr {
+inline constexpr int field_count = 37;
+inline constexpr int monster_exp_low = 0;    // experience per monster MOD 10000
+inline constexpr int monster_exp_high = 1;   // INT(experience / 10000)
+inline constexpr int monster_level = 2;
+inline constexpr int monster_type_code = 3;  // monster_type * 1000 + spell resistance
+inline constexpr int monster_ac = 4;
+inline constexpr int hp_dice_sides = 5;      // monster_hp_dice: sides, count, base
+inline constexpr int hp_dice_count = 6;
+inline constexpr int hp_dice_base = 7;
+inline constexpr int appearing_code = 8;     // digits h t u: u + t rolls of 1..h, at most 9
+inline constexpr int agility_code = 9;       // count * 1000 + die * 100 + bonus
+inline constexpr int monster_drain = 10;
+inline constexpr int monster_regeneration = 11;
+inline constexpr int attack_digits = 12;     // holy level, magic level, breath, attacks
+inline constexpr int first_attack = 13;      // monster_attacks: fields 13..36
+// Attack k (1..8): number of dice, die sides, damage bonus.
+constexpr int attack_dice(int k) { return 3 * k + 10; }
+constexpr int attack_sides(int k) { return 3 * k + 11; }
+constexpr int attack_bonus(int k) { return 3 * k + 12; }
+// The ability_flag marks, in field order.
+inline constexpr int poison = 13;
+inline constexpr int paralysis = 14;
+inline constexpr int stoning = 15;
+inline constexpr int death_blow = 16;
+inline constexpr int gaze = 17;
+inline constexpr int calls_companions = 18;
+inline constexpr int flees = 19;
+inline constexpr int no_negotiation = 20;
+inline constexpr int sleep_resistance = 21;
+inline constexpr int fire_resistance = 22;
+inline constexpr int cold_resistance = 23;
+inline constexpr int no_flight = 24;  // the party cannot flee; set by no kind
+inline constexpr float flag = 10000;  // what a set flag adds to its field
+}  // namespace egr
+
+// enemy_monster_state: the 12 fields of one monster of an enemy group.
+namespace ems {
+inline constexpr int field_count = 12;
+inline constexpr int monster_max_hp = 0;
+inline constexpr int monster_hp = 1;
+inline constexpr int monster_condition = 2;  // 0 normal, 1 asleep, above 1 disabled
+inline constexpr int monster_seals = 3;      // digits: spells, special attacks, breath, gaze
+// monster_cast_digits: holy casts left in fields 4 (levels 1..4) and 5
+// (levels 5..8), magic in 6 and 7; one decimal digit per level, level k at
+// place (k - 1) MOD 4.
+inline constexpr int holy_casts = 4;
+inline constexpr int magic_casts = 6;
+inline constexpr int monster_action = 8;
+inline constexpr int monster_current_ac = 9;
+inline constexpr int monster_spell = 10;
+inline constexpr int monster_spell_resistance = 11;
+}  // namespace ems
+
 namespace kill {
 inline constexpr int flag_elements = 2000;  // elements 0..1999 hold the catalogue flags
 inline constexpr int option_digits = 2000;
@@ -378,6 +435,20 @@ struct GameTables {
   CheckedGrid<float, 20, 4> explored_floor;
   CheckedCube<float, 10, 21, 4> explored_loaded;
   // --- end of explored cells -------------------------------------------------
+
+  // --- the enemy groups (rules/monster_records.hpp, rules/monster_names.hpp) ---
+  // Four group slots. enemy_group_source(g): the group's monster number, a
+  // party position for a copied member, -1 for no group. enemy_group_record(g,
+  // field) and enemy_group_names(g, 0 true name / 1 unidentified name) mean
+  // something only while the slot has a group; a slot without one keeps what
+  // an earlier fight left (the monster catalogue names into slot 0 outside
+  // fights). enemy_monster_state(g, m, field): monster m (0..8) of group g.
+  // None of them is saved.
+  CheckedArray<float, 4> enemy_group_source;
+  CheckedGrid<float, 4, egr::field_count> enemy_group_record;
+  CheckedGrid<std::string, 4, 2> enemy_group_names;
+  CheckedCube<float, 4, 9, ems::field_count> enemy_monster_state;
+  // --- end of the enemy groups ------------------------------------------------
 
   bool operator==(const GameTables&) const = default;
 };
