@@ -131,14 +131,19 @@ class BuyScreen {
         rt.fill_box(10, 36, 320, 305, 0, 0);
         list_area_clear = true;
       }
-      next_row = 1;
-      for (int n = page_start; n <= last_item && !page_full(); ++n) {
-        if (!stock_listed(item_stock(g, n))) continue;
-        if (fast_forward <= 0) draw_row(next_row, n);
-        if (++next_row == page_full_row) scan_position = n;
+      if (fast_forward <= 0) {
+        next_row = 1;
+        for (int n = page_start; n <= last_item && !page_full(); ++n) {
+          if (!stock_listed(item_stock(g, n))) continue;
+          draw_row(next_row, n);
+          if (++next_row == page_full_row) scan_position = n;
+        }
+        return Step::bar;
       }
-      if (fast_forward <= 0) return Step::bar;
+      const PageScan scan = scan_page(g, page_start);
+      next_row = scan.next_row;
       if (page_full()) {
+        scan_position = scan.row_15_item;
         if (--fast_forward > 0) return Step::bar;
       } else {
         fast_forward = 0;
@@ -292,6 +297,18 @@ class BuyScreen {
 };
 
 }  // namespace
+
+PageScan scan_page(const GameTables& t, int start) {
+  PageScan scan;
+  for (int n = start; n <= last_item; ++n) {
+    if (!stock_listed(item_stock(t, n))) continue;
+    if (++scan.next_row == page_full_row) {
+      scan.row_15_item = n;
+      break;
+    }
+  }
+  return scan;
+}
 
 BuyAction buy_key_action(int key, bool page_full, int page_number) {
   const int upper = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;

@@ -1,6 +1,19 @@
 #pragma once
-// The buy screen's reading of keys and clicks, as a table of actions.
+// The buy screen's page scan, and its reading of keys and clicks as a table
+// of actions.
+#include "state/game_tables.hpp"
+
 namespace kal {
+
+// The scan of one page of the buy list from item number `start`: the row the
+// next listed item would take (16 once the page is full with 15 rows) and
+// the item number of row 15 when it is full (where the next page begins).
+// A page passed by a fast-forward is only this scan.
+struct PageScan {
+  int next_row = 1;
+  int row_15_item = 0;
+};
+PageScan scan_page(const GameTables& t, int start);
 
 struct BuyAction {
   enum Kind { ignored, exit, fast_forward, next_page, previous_page, first_page, row };
