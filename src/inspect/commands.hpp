@@ -38,6 +38,8 @@ int floor_command(Invocation& in);         // floor_commands.cpp
 int floors_command(Invocation& in);        // floor_commands.cpp
 int item_command(Invocation& in);          // item_commands.cpp
 int items_command(Invocation& in);         // item_commands.cpp
+int price_command(Invocation& in);         // item_commands.cpp
+int prices_command(Invocation& in);        // item_commands.cpp
 int exp_command(Invocation& in);           // experience_commands.cpp
 int exptable_command(Invocation& in);      // experience_commands.cpp
 int monster_command(Invocation& in);       // monster_commands.cpp

@@ -3,6 +3,8 @@
 // the INAME name in UTF-8 (codes above 10000 give the unidentified name).
 // items A B [--dir DIR]: the lines of the codes A..B in turn; item_props is
 // kept from code to code, as the game keeps it.
+// price CODE: the base price of item code CODE (-10000..1000000), a whole
+// number; prices A B: a line "n price" for each code n from A to B.
 // Scroll names need the spell names of the text table file KALDER-S.DAT: it is
 // read from the game directory, DIR or else the one kalderon uses.
 #include <memory>
@@ -11,6 +13,7 @@
 #include "files/text_table_file.hpp"
 #include "inspect/commands.hpp"
 #include "rules/item_names.hpp"
+#include "rules/item_price.hpp"
 #include "rules/item_properties.hpp"
 #include "screen/file_system.hpp"
 #include "screen/game_files.hpp"
@@ -22,6 +25,9 @@
 namespace kal::inspect {
 
 namespace {
+
+constexpr long long lowest_price_code = -10000;
+constexpr long long highest_price_code = 1000000;
 
 // The tables item names need: the item words and the spell names.
 void load_item_name_tables(GameTables& tables, const std::filesystem::path& game_dir) {
@@ -75,6 +81,23 @@ int items_command(Invocation& in) {
   const auto game_dir = in.take_game_dir();
   in.expect_count(2);
   return print_items(in, game_dir, in.number(0), in.number(1));
+}
+
+int price_command(Invocation& in) {
+  in.expect_count(1);
+  in.out << item_base_price(static_cast<double>(in.number(0, lowest_price_code, highest_price_code))) << '\n';
+  return 0;
+}
+
+int prices_command(Invocation& in) {
+  in.expect_count(2);
+  const long long first = in.number(0, lowest_price_code, highest_price_code);
+  const long long last = in.number(1, lowest_price_code, highest_price_code);
+  for (long long code = first; code <= last; ++code) {
+    in.out << code << ' ' << item_base_price(static_cast<double>(code)) << '\n';
+    in.out.pass_on();
+  }
+  return 0;
 }
 
 }  // namespace kal::inspect

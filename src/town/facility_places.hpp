@@ -9,8 +9,7 @@ namespace kal {
 
 class Game;
 
-// The four town facilities: they end by going to the town.
-Place shop_screen(Game& g);
+// The town facilities: they end by going to the town.
 Place hotel_screen(Game& g);
 Place temple_screen(Game& g);
 Place castle_screen(Game& g);
