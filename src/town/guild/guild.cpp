@@ -15,17 +15,12 @@ void blanks_at(Runtime& rt, int col, int row, int count) {
   rt.print_at(col, row, std::string(static_cast<std::size_t>(count), ' '));
 }
 
-int key_value(int key) { return key >= '0' && key <= '9' ? key - '0' : 0; }
-
 int roster_key_slot(int key) {
   if (key >= '1' && key <= '9') return key - '1';
   if (key >= 'A' && key <= 'K') return key - 'A' + 9;
   if (key >= 'a' && key <= 'k') return key - 'a' + 9;
   return -1;
 }
-
-bool is_yes_key(int k) { return k == 'Y' || k == 'y' || k == '5' || k == '+'; }
-bool is_no_key(int k) { return k == 'N' || k == 'n' || k == '0' || k == '-'; }
 
 bool member_of_party_inside(const GameTables& t, int slot) {
   if (t.party_table[pt::current_floor] < 1) return false;
