@@ -318,6 +318,26 @@ TEST_F(OperationsTest, AWornCursedItemLeavesLaterItemsOfItsKindWorn) {
   EXPECT_EQ(fields(2)[2], 1113);
 }
 
+TEST_F(OperationsTest, EightWeaponsFillEightRowsEndingAtRow421) {
+  for (int k = 1; k <= 8; ++k) {
+    g.character_fields(2, fld::item_slot(k)) = 3;  // MACEs
+    g.character_fields(2, fld::item_flags(k)) = 110;
+  }
+  int n = 0;
+  backend.before_event = [&] {
+    if (++n != 2) return;  // the weapon question
+    EXPECT_EQ(px(170, 421), 0xFFFFFFu);
+    EXPECT_EQ(px(300, 420), grey);
+    EXPECT_EQ(px(300, 422), black);
+  };
+  backend.key('E');
+  backend.key('8');
+  backend.key('0');
+  open_from_pub(3);
+  EXPECT_TRUE(backend.done());
+  EXPECT_EQ(fields(2), (std::vector<float>{110, 110, 110, 110, 110, 110, 110, 1110}));
+}
+
 // --- identifying ---------------------------------------------------------------
 
 // Member 1 (class 7, able) with knowledge k at level `level`.
