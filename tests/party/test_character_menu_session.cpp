@@ -1,5 +1,5 @@
 // The character menu played from the start-up on the e2e cases' save: gold
-// and an item given in the pub reach the save file. Also checks that the e2e
+// and an item given and items discarded in the pub reach the save file. Also checks that the e2e
 // cases' save files are what their generator makes.
 #include <cstdlib>
 #include <filesystem>
@@ -39,7 +39,7 @@ void play(Session& s) {
   }
 }
 
-TEST(CharacterMenuSession, GoldAndAnItemGivenInThePubAreSaved) {
+TEST(CharacterMenuSession, GoldGivenAndItemsGivenOrDiscardedInThePubAreSaved) {
   GameDir dir;
   dir.write("KAL95-U.DAT", save_bytes_of(character_menu_state({0, 1, 2})));
   {
@@ -59,6 +59,9 @@ TEST(CharacterMenuSession, GoldAndAnItemGivenInThePubAreSaved) {
     line("1e999");
     line("0.5");
     keys("t3" "2" "0");       // give slot 2 to CAROL, then back
+    keys("0");                // back to the pub
+    s.press(400, 142, n += 3);  // BORIS: discard the DAGGER (YES), then the broken item
+    keys("d" "2" "5" "2" "0");
     keys("0" "0" "9");        // back to the pub, out, save and quit
     s.press(300, 420, n + 10);
     play(s);
@@ -75,10 +78,12 @@ TEST(CharacterMenuSession, GoldAndAnItemGivenInThePubAreSaved) {
   for (int f : {fld::gold_0, fld::gold_1, fld::gold_2})
     for (int c : {0, 2}) EXPECT_EQ(t.field(c, f), split.field(c, f)) << c << " field " << f;
   const std::vector<float> alma{112, 9, 1107, 111, 14, 15, 16, 17, 21, 7249, 1699, 18, 0, 0, 0, 0};
+  const std::vector<float> boris{110, 11, 12, 13, 14, 15, 16, 17, 1, 0, 0, 0, 0, 0, 0, 0};
   const std::vector<float> carol{112, 113, 14, 10113, 14, 15, 16, 17, 2, 3, 50, 50, 0, 0, 0, 0};
   for (int f = 6; f <= 21; ++f) {
     EXPECT_EQ(t.field(0, f), alma[f - 6]) << "ALMA field " << f;
     EXPECT_EQ(t.field(2, f), carol[f - 6]) << "CAROL field " << f;
+    EXPECT_EQ(t.field(1, f), boris[f - 6]) << "BORIS field " << f;
   }
 }
 
