@@ -20,6 +20,13 @@ int key_value(int key);
 // it (its position is in mouse_x and mouse_y, mouse_clicked is 1).
 int wait_key_or_click(Game& g);
 
+// A key by its numeric value, as the digit menus read it: a digit gives its
+// value, every other key 0.
+inline int key_value(int key) { return key >= '0' && key <= '9' ? key - '0' : 0; }
+// The YES keys ("Y", "y", "5", "+") and the NO keys ("N", "n", "0", "-").
+inline bool is_yes_key(int k) { return k == 'Y' || k == 'y' || k == '5' || k == '+'; }
+inline bool is_no_key(int k) { return k == 'N' || k == 'n' || k == '0' || k == '-'; }
+
 // The poll counter of the alternating prompt restarts at 0 once it exceeds
 // this value (29999 on the data error screen).
 inline constexpr int prompt_wrap_above = 30000;

@@ -14,11 +14,6 @@ Place hotel_screen(Game& g);
 Place temple_screen(Game& g);
 Place castle_screen(Game& g);
 
-// CHARA, the character menu of party position INT(mouse_y / 1000) (mouse_y
-// above 999): current_character becomes that member's roster slot; mouse_y
-// is left as it is.
-void CHARA(Game& g);
-
 // SPELL, the spell reference pages: changes nothing the pub reads.
 void SPELL(Game& g);
 

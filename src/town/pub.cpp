@@ -3,6 +3,7 @@
 #include "game/close_tune.hpp"
 #include "party/settings_menu.hpp"
 #include "game/game.hpp"
+#include "party/character_menu.hpp"
 #include "rules/combat_values.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game.hpp"
@@ -56,14 +57,14 @@ inline void set_attributes(GameTables& t, int s, const std::vector<int>& values)
 
 // A Game on the headless runtime; the tables start as at start-up.
 struct GameOnHeadless {
-  HeadlessBackend backend{std::vector<ScriptEvent>{}};
+  HeadlessBackend backend;
   ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
   PosixFileSystem fs;
   SilentMusicDevice music;
   Runtime rt{RuntimeParts{backend, clock, fs, music, std::filesystem::temp_directory_path()}};
   std::unique_ptr<Game> game = std::make_unique<Game>(rt);
 
-  GameOnHeadless() { fill_rules(*game); }
+  explicit GameOnHeadless(std::vector<ScriptEvent> script = {}) : backend(std::move(script)) { fill_rules(*game); }
 };
 
 }  // namespace kal::testing

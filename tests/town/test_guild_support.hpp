@@ -88,7 +88,8 @@ inline void fill_guild_tables(GameTables& t) {
   read_text_tables_from_bytes(shipped_file("KALDER-S.DAT"), t);
 }
 
-struct GuildFixture : ::testing::Test {
+// The game with the guild's tables, for tests that make their own fixture.
+struct GuildGame {
   StepBackend backend;
   ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
   PosixFileSystem fs;
@@ -97,7 +98,7 @@ struct GuildFixture : ::testing::Test {
   std::unique_ptr<Game> game = std::make_unique<Game>(rt);
   Game& g = *game;
 
-  GuildFixture() { fill_guild_tables(g); }
+  GuildGame() { fill_guild_tables(g); }
 
   // The text layer from (col, row), `len` cells, as UTF-8.
   std::string text(int col, int row, int len) const {
@@ -121,5 +122,7 @@ struct GuildFixture : ::testing::Test {
     g.character_wide(slot, wide::char_level) = 1;
   }
 };
+
+struct GuildFixture : ::testing::Test, GuildGame {};
 
 }  // namespace kal::testing

@@ -81,6 +81,7 @@ TEST_F(PubTest, MemberClickOpensTheCharacterMenuWithoutTheTuneAgain) {
   click(400, 100);          // between the party rows: nothing
   click(300, 300);          // nowhere
   click(400, 36 * 2 + 70);  // member 2
+  key('0');                 // the character menu: back
   click(500, 431);          // leave
   EXPECT_EQ(pub_screen(g), Place::Town);
   EXPECT_TRUE(all_taken());
@@ -103,7 +104,8 @@ TEST_F(PubTest, StatusPageChoosesAMemberAndGoesBackBelowRow412) {
   key('3');
   click(300, 60);  // between the boxes of members 1 and 2
   key('7');        // no such member
-  key('2');        // member 2: the character menu, then the page again
+  key('2');        // member 2: the character menu
+  key('0');        // back from the menu: the page again
   key('0');        // back to the pub
   key('0');        // leave
   EXPECT_EQ(pub_screen(g), Place::Town);
@@ -118,6 +120,7 @@ TEST_F(PubTest, PartyOfOneEntryThreeOpensTheOnlyMemberAtOnce) {
   character(6, "A", good);
   join(6);
   key('3');
+  key('0');  // the character menu: back
   key('0');
   EXPECT_EQ(pub_screen(g), Place::Town);
   EXPECT_TRUE(all_taken());

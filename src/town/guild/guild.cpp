@@ -22,9 +22,6 @@ int roster_key_slot(int key) {
   return -1;
 }
 
-bool is_yes_key(int k) { return k == 'Y' || k == 'y' || k == '5' || k == '+'; }
-bool is_no_key(int k) { return k == 'N' || k == 'n' || k == '0' || k == '-'; }
-
 bool member_of_party_inside(const GameTables& t, int slot) {
   if (t.party_table[pt::current_floor] < 1) return false;
   const int size = party_size(t);

@@ -71,9 +71,6 @@ void blanks_at(Runtime& rt, int col, int row, int count);
 // The roster slot a list key names: "1".."9" slots 0..8, "A".."K" (either
 // case) slots 9..19; -1 for any other key.
 int roster_key_slot(int key);
-// The YES keys ("Y", "y", "5", "+") and the NO keys ("N", "n", "0", "-").
-bool is_yes_key(int key);
-bool is_no_key(int key);
 // Whether roster slot `slot` is a member of a party inside the labyrinth.
 bool member_of_party_inside(const GameTables& t, int slot);
 // The row key of slot s on the roster list: "1".."9", then "A".."K".

@@ -1,0 +1,55 @@
+#pragma once
+// The save files of the character menu's end-to-end cases
+// (tests/e2e/charmenu_*/files): a party in town. ALMA, a class-7 caster
+// carrying five items (a STAFF, an identified cursed LEATHER, an unidentified
+// cursed ROBE, a worn RING and a SCROLL); BORIS, dead, with gold, two
+// unequipped items and a broken one; CAROL, class 1, with a DAGGER, a MACE and
+// an unidentified cursed LEATHER. Messages wait for a key. The party of two
+// (ALMA and CAROL) discards without the question. Regenerate the checked-in files with
+//   KAL_WRITE_FIXTURES=1 test_party --gtest_filter=CharacterMenuCaseSaves.*
+#include <string>
+#include <vector>
+
+#include "../town/town_case_saves.hpp"
+
+namespace kal::testing {
+
+// The roster with the party of the given roster slots (in marching order).
+inline GameTables character_menu_state(const std::vector<int>& party, float discard_confirm_off = 0) {
+  GameTables t = town_roster_state({{"ALMA", 7, 1, 1}, {"BORIS", 2, 2, 20000}, {"CAROL", 1, 1, 1}});
+  const auto items = [&](int s, std::vector<float> fields, std::vector<float> numbers) {
+    for (std::size_t i = 0; i < fields.size(); ++i) t.field(s, fld::item_flags(int(i) + 1)) = fields[i];
+    for (std::size_t i = 0; i < numbers.size(); ++i) t.field(s, fld::item_slot(int(i) + 1)) = numbers[i];
+  };
+  items(0, {112, 10109, 7, 1111, 114}, {21, 50, 7249, 1699, 18});
+  items(1, {110, 111, 112}, {1, 2, 0});
+  items(2, {112, 113, 14, 13}, {2, 3, 50});
+  t.field(0, fld::max_spell_points(0, 1)) = 3;
+  t.field(0, fld::spell_points(0, 1)) = 3;
+  t.field(0, fld::max_spell_points(1, 1)) = 2;
+  t.field(0, fld::spell_points(1, 1)) = 2;
+  t.character_wide(0, wide::char_gold) = 1000;
+  t.character_wide(1, wide::char_gold) = 500;
+  t.character_wide(2, wide::char_gold) = 20;
+  t.game_state[gs::message_wait] = 10000;
+  t.game_state[gs::discard_confirm_off] = discard_confirm_off;
+  t.party_table[pt::party_size] = static_cast<float>(party.size());
+  for (std::size_t p = 0; p < party.size(); ++p) t.party_table[pt::party_members(int(p) + 1)] = party[p] + 1.0f;
+  return t;
+}
+
+struct CharacterMenuCase {
+  const char* folder;
+  std::vector<int> party;
+  float discard_confirm_off;
+};
+
+inline std::vector<CharacterMenuCase> character_menu_cases() {
+  return {{"charmenu_party_of_three", {0, 1, 2}, 0}, {"charmenu_party_of_two", {0, 2}, 1}};
+}
+
+inline std::string character_menu_save_path(const CharacterMenuCase& c) {
+  return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
+}
+
+}  // namespace kal::testing

@@ -1,0 +1,91 @@
+// The character menu played from the start-up on the e2e cases' save: gold
+// and an item given and items discarded in the pub reach the save file. Also checks that the e2e
+// cases' save files are what their generator makes.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "../app/app_test_support.hpp"
+#include "app/place_loop.hpp"
+#include "app/start_up.hpp"
+#include "files/wide_values.hpp"
+#include "party_case_saves.hpp"
+#include "town/town_hub.hpp"
+#include "town/town_music.hpp"
+
+namespace kal::testing {
+namespace {
+
+TEST(CharacterMenuCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
+  for (const CharacterMenuCase& c : character_menu_cases()) {
+    const std::string bytes = save_bytes_of(character_menu_state(c.party, c.discard_confirm_off));
+    const std::string path = character_menu_save_path(c);
+    if (std::getenv("KAL_WRITE_FIXTURES")) {
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+      std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string file(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(file, bytes) << c.folder << ": regenerate with KAL_WRITE_FIXTURES=1";
+  }
+}
+
+void play(Session& s) {
+  Place p = start_up(s.g);
+  while (p != Place::Exit) {
+    if (p == Place::Town) p = town_hub(s.g);
+    else if (p == Place::TownMusic) p = start_town_music(s.g);
+    else p = run_place(s.g, p);
+  }
+}
+
+TEST(CharacterMenuSession, GoldGivenAndItemsGivenOrDiscardedInThePubAreSaved) {
+  GameDir dir;
+  dir.write("KAL95-U.DAT", save_bytes_of(character_menu_state({0, 1, 2})));
+  {
+    Session s(dir);
+    long n = 0;
+    const auto keys = [&](const std::string& ks) {
+      for (char k : ks) s.key(k, n += 3);
+    };
+    const auto line = [&](const std::string& text) {
+      s.backend.script.push_back({n += 3, {InputEvent::Kind::Text, 0, text, 0, 0, 0}});
+      s.key(key::enter, n += 3);
+    };
+    keys("1");                // the pub
+    s.press(400, 106, n += 3);  // ALMA's name: her menu
+    keys("g3" "2");           // give gold to CAROL, an amount
+    line("-5");
+    line("1e999");
+    line("0.5");
+    keys("t3" "2" "0");       // give slot 2 to CAROL, then back
+    keys("0");                // back to the pub
+    s.press(400, 142, n += 3);  // BORIS: discard the DAGGER (YES), then the broken item
+    keys("d" "2" "5" "2" "0");
+    keys("0" "0" "9");        // back to the pub, out, save and quit
+    s.press(300, 420, n + 10);
+    play(s);
+    EXPECT_TRUE(s.backend.script.empty());
+  }
+  Session next(dir);
+  next.key('#', 1);
+  play(next);
+  GameTables& t = next.g;
+  EXPECT_EQ(t.character_wide(0, wide::char_gold), 999.5);
+  EXPECT_EQ(t.character_wide(2, wide::char_gold), 20.5);
+  GameTables split = t;
+  split_wide_values(split);
+  for (int f : {fld::gold_0, fld::gold_1, fld::gold_2})
+    for (int c : {0, 2}) EXPECT_EQ(t.field(c, f), split.field(c, f)) << c << " field " << f;
+  const std::vector<float> alma{112, 9, 1107, 111, 14, 15, 16, 17, 21, 7249, 1699, 18, 0, 0, 0, 0};
+  const std::vector<float> boris{110, 11, 12, 13, 14, 15, 16, 17, 1, 0, 0, 0, 0, 0, 0, 0};
+  const std::vector<float> carol{112, 113, 14, 10113, 14, 15, 16, 17, 2, 3, 50, 50, 0, 0, 0, 0};
+  for (int f = 6; f <= 21; ++f) {
+    EXPECT_EQ(t.field(0, f), alma[f - 6]) << "ALMA field " << f;
+    EXPECT_EQ(t.field(2, f), carol[f - 6]) << "CAROL field " << f;
+    EXPECT_EQ(t.field(1, f), boris[f - 6]) << "BORIS field " << f;
+  }
+}
+
+}  // namespace
+}  // namespace kal::testing
