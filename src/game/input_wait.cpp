@@ -23,8 +23,6 @@ int finish(Game& g, int k) {
 
 }  // namespace
 
-int key_value(int key) { return key >= '0' && key <= '9' ? key - '0' : 0; }
-
 int wait_key_or_click(Game& g) {
   arm_click(g);
   int k = key::none;

@@ -12,10 +12,6 @@
 
 namespace kal {
 
-// A key by its numeric value, as the menus read their digits: a digit gives
-// its value, anything else 0.
-int key_value(int key);
-
 // The menu wait: the key that ended the wait, or key::none when a click ended
 // it (its position is in mouse_x and mouse_y, mouse_clicked is 1).
 int wait_key_or_click(Game& g);
