@@ -9,11 +9,13 @@
 #include "combat/fight.hpp"
 #include "labyrinth/test_exploration_support.hpp"
 #include "rules/combat_values.hpp"
+#include "state/monster_words.hpp"
 
 namespace kal::testing {
 
 struct FightFixture : ExplorationFixture {
   FightFixture() {
+    fill_monster_words(g);
     for (int s = 0; s < 2; ++s) g.character_wide(s, wide::char_level) = 5;
     g.game_state[gs::pictures_off] = 1;
     g.game_state[gs::message_wait] = 0;
