@@ -199,3 +199,57 @@ TEST_F(MemberCopiesTest, MirrorGroupsCopyEachMemberOnce) {
 
 }  // namespace
 }  // namespace kal::testing
+
+namespace kal::testing {
+namespace {
+
+TEST_F(MemberCopiesTest, WeaponAttacks) {
+  // Item 1: 9 swings of 1d3, bonus 1; item 9968: 10 swings of 2d356, bonus 1.
+  struct Case {
+    double level;
+    float identity;
+    float weapon;
+    float damage_bonus;
+    float attacks;
+    float dice, sides, bonus;
+  };
+  const Case cases[] = {
+      {25, 0, 1, 0, 3, 1, 3, 1},          {25, 1001, 1, 0, 1, 1, 3, 1},
+      {60, 0, 1, 0, 7, 1, 3, 1},          {200, 0, 9968, 0, 7, 2, 356, 1},
+      {9, 0, 1, 5, 1, 1, 3, 6},           {25, 0, 1, 9999, 3, 1, 3, 9999},
+      {99999999.0 * 10, 0, 1, 0, 7, 1, 3, 1},
+  };
+  for (const Case& c : cases) {
+    party({c.level});
+    g.field(0, fld::character_identity_code) = c.identity;
+    record(1, mr::equipped_item(0)) = c.weapon;
+    record(1, mr::damage_bonus) = c.damage_bonus;
+    g.game_state[gs::mad_member] = 1;
+    Fight f;
+    fight_entry(g, f);
+    build_mad_member_group(g, f);
+    EXPECT_EQ(rec(0, egr::attack_digits), c.attacks) << c.level << " " << c.identity;
+    for (int k : {1, 7}) {
+      EXPECT_EQ(rec(0, egr::attack_dice(k)), c.dice) << c.level;
+      EXPECT_EQ(rec(0, egr::attack_sides(k)), c.sides) << c.level;
+      EXPECT_EQ(rec(0, egr::attack_bonus(k)), c.bonus) << c.level;
+    }
+    EXPECT_EQ(g.game_state[gs::item_code], c.weapon);
+  }
+  g.game_state[gs::mad_member] = 0;
+}
+
+TEST_F(MemberCopiesTest, CopyTakesTheDamageBonusBeforeTheResetClearsIt) {
+  party({25, 4});
+  record(2, mr::equipped_item(0)) = 1;
+  record(2, mr::damage_bonus) = 5;
+  g.game_state[gs::mad_member] = 2;
+  Fight f;
+  script({0.9f, 0.9f});
+  EXPECT_TRUE(encounter_setup(g, f));
+  EXPECT_EQ(rec(0, egr::attack_bonus(1)), 6);
+  EXPECT_EQ(record(2, mr::damage_bonus), 0);
+}
+
+}  // namespace
+}  // namespace kal::testing
