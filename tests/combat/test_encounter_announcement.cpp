@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "fight_test_support.hpp"
+#include "game/error_handler.hpp"
 #include "labyrinth/entrance_screen.hpp"
+#include "state/game_error.hpp"
 
 namespace kal::testing {
 namespace {
@@ -229,6 +231,48 @@ TEST_F(AnnouncementTest, GroupPicturesAndFrames) {
   EXPECT_EQ(colour_at(639, 431), 15);
   EXPECT_TRUE(any_colour(1, 376, 638, 376, 14));
   EXPECT_TRUE(any_colour(1, 376, 638, 376, 0));  // dashed
+}
+
+}  // namespace
+}  // namespace kal::testing
+
+namespace kal::testing {
+namespace {
+
+TEST_F(AnnouncementTest, ErrorHandlerFallsBackAndStopsOnlyOnTheUnexpected) {
+  struct Case {
+    int state;
+    int code;
+    PictureFallback next;
+    int state_after;
+  };
+  const Case cases[] = {
+      {77, 63, PictureFallback::kind_picture, 78},        {78, 63, PictureFallback::after_small_picture, 0},
+      {2, 5, PictureFallback::kind_picture, 1},           {1, 5, PictureFallback::end_of_group_picture, 1},
+      {0, 63, PictureFallback::end_of_group_picture, 0},  {0, 72, PictureFallback::end_of_group_picture, 0},
+      {0, 60, PictureFallback::end_of_group_picture, 0},
+  };
+  for (const Case& c : cases) {
+    Fight f;
+    f.picture_state = c.state;
+    EXPECT_EQ(fight_error_handler(g, f, GameError(c.code)), c.next) << c.state << " " << c.code;
+    EXPECT_EQ(f.picture_state, c.state_after) << c.state << " " << c.code;
+  }
+  // Anything else with picture_state 0 ends the run after 500 ticks, the
+  // code and the location at column 34 of row 12.
+  Fight f;
+  rt.print_at(0, 0, "x");
+  try {
+    fight_error_handler(g, f, GameError(5));
+    ADD_FAILURE() << "no stop";
+  } catch (const UnhandledError& e) {
+    EXPECT_EQ(e.code, 5);
+    EXPECT_EQ(e.location, where::fight_pictures);
+  }
+  EXPECT_EQ(text(34, 12, 7), " 5  70 ");
+  EXPECT_EQ(text(0, 0, 1), " ");
+  EXPECT_EQ(pauses, (std::vector<int>{500}));
+  EXPECT_TRUE(rt.fatal_shown());
 }
 
 }  // namespace
