@@ -1,5 +1,5 @@
 // The hand-over to a fight and back: each entry's kind, and each outcome of
-// the fight played by the stand-in fight set to that outcome.
+// the fight played through the hook that stands for the combat rounds.
 #include "labyrinth/fight_handover.hpp"
 
 #include "labyrinth/explored_archive.hpp"
