@@ -40,6 +40,7 @@ inline constexpr int save_write = 40;
 inline constexpr int play_log_end = 50;
 inline constexpr int explored_write = 60;  // MWRIT
 inline constexpr int explored_return = 61;  // KIKAN
+inline constexpr int fight_pictures = 70;  // FIGHT's own stop (fight_error_handler)
 // An error that no operation handled: 100 + the number of the place it left.
 inline constexpr int place_base = 100;
 }  // namespace where

@@ -20,6 +20,10 @@ constexpr Command command_table[] = {
      floor_command},
     {"floors", "floors L A B", "floors A..B (1..30000, A <= B) of labyrinth L, each after a line \"floor F\"",
      floors_command},
+    {"roomclear", "roomclear L F X Y",
+     "floor F of labyrinth L after the room clearing of a won fight at cell (X, Y) (0..19 each),\n"
+     "in the lines of floor",
+     roomclear_command},
     {"item", "item CODE [--dir DIR]",
      "the 13 cells of item_props after ICAL, a TAB and the name, of item code CODE;\n"
      "the names of scrolls come from KALDER-S.DAT in the game directory DIR (by default\n"

@@ -36,6 +36,7 @@ int draws_command(Invocation& in);         // generator_commands.cpp
 int random_table_command(Invocation& in);  // generator_commands.cpp
 int floor_command(Invocation& in);         // floor_commands.cpp
 int floors_command(Invocation& in);        // floor_commands.cpp
+int roomclear_command(Invocation& in);     // room_commands.cpp
 int item_command(Invocation& in);          // item_commands.cpp
 int items_command(Invocation& in);         // item_commands.cpp
 int price_command(Invocation& in);         // item_commands.cpp

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/fight.hpp"
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
 #include "game/party_wiped.hpp"

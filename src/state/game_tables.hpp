@@ -403,6 +403,21 @@ struct GameTables {
   // written and nothing clears the cells after a fight.
   CheckedArray<float, 8> saved_party_order;
 
+  // --- the enemy groups' monsters on the battlefield (combat/) ---------------
+  // Per group slot g (0..3): enemy_group_count(g) monsters alive (0..9) and
+  // enemy_group_unidentified(g), 1 while the party has not recognised the
+  // group (the first group pictures of a fight follow the value the last
+  // fight left). enemy_monster_agility(g, m) of monster m (0..8);
+  // enemy_group_mp(g, school, level - 1) the spell points of a mirror copy;
+  // initiative_table(row, slot), row 0 the party, rows 1..4 groups 0..3.
+  // None of them is saved.
+  CheckedArray<float, 4> enemy_group_count;
+  CheckedArray<float, 4> enemy_group_unidentified;
+  CheckedGrid<float, 4, 9> enemy_monster_agility;
+  CheckedCube<float, 4, 2, 8> enemy_group_mp;
+  CheckedGrid<float, 5, 9> initiative_table;
+  // --- end of the monsters on the battlefield ---------------------------------
+
   // --- the properties of the item last given to ICAL ---------------------------
   // item_props: 13 cells rewritten by every ICAL call (rules/item_properties.hpp
   // names them, namespace ip); valid only until the next call, never saved.

@@ -20,6 +20,7 @@
 #include "game/game.hpp"
 #include "app/place_loop.hpp"
 #include "labyrinth/floor_encoding.hpp"
+#include "combat/fight.hpp"
 #include "labyrinth/standins.hpp"
 #include "screen/backend.hpp"
 #include "screen/clock.hpp"

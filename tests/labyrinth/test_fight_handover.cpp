@@ -1,5 +1,5 @@
 // The hand-over to a fight and back: each entry's kind, and each outcome of
-// the fight played by the stand-in fight set to that outcome.
+// the fight played through the hook that stands for the combat rounds.
 #include "labyrinth/fight_handover.hpp"
 
 #include "labyrinth/explored_archive.hpp"
@@ -48,7 +48,7 @@ TEST_F(FightHandoverTest, WonFightGoesBackToTheExplorationScreen) {
   EXPECT_EQ(g.game_state[gs::nullification_steps], 34);
   int closes = 0;
   for (const std::string& c : rt.music().record()) closes += c.rfind("CLOSE ", 0) == 0;
-  EXPECT_EQ(closes, 3);  // before the fight, at its end, after it
+  EXPECT_EQ(closes, 4);  // before the fight, at the end of its set-up, at its close, after it
 }
 
 TEST_F(FightHandoverTest, WonFightClearsTheRoomAndTheGuardedCell) {
@@ -73,6 +73,9 @@ TEST_F(FightHandoverTest, SleepersWakeUpToTheFirstAbleMember) {
   };
   const Case cases[] = {{11, 11, 1, 11}, {111, 1, 101, 1}, {1011, 11, 1001, 11}};
   for (const Case& c : cases) {
+    // The fight's set-up puts the able in front: start each case from the
+    // same able party.
+    status(0) = status(1) = 1;
     set_fight_outcome([&](Game&) {
       status(0) = c.before1;
       status(1) = c.before2;
