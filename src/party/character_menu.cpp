@@ -22,13 +22,9 @@ inline constexpr int plain = 6;
 inline constexpr int question = 7;
 }  // namespace colour
 
-struct Box {
-  int x1, y1, x2, y2;
-};
-
 // The buttons of entries 0..8 (outline corners); entry 0 shares the third
 // row's right column.
-constexpr Box entry_box[9] = {
+constexpr PixelRect entry_box[9] = {
     {403, 413, 605, 430}, {19, 377, 157, 394}, {219, 377, 341, 394}, {403, 377, 605, 394}, {19, 395, 157, 412},
     {219, 395, 341, 412}, {403, 395, 605, 412}, {19, 413, 157, 430},  {219, 413, 341, 430},
 };
@@ -46,7 +42,7 @@ void draw_entry(Runtime& rt, bool greyed, std::initializer_list<int> buttons, in
     rt.colour(colour::greyed);
   } else {
     rt.colour(colour::plain);
-    for (int e : buttons) draw_button(rt, entry_box[e].x1, entry_box[e].y1, entry_box[e].x2, entry_box[e].y2);
+    for (int e : buttons) draw_button(rt, entry_box[e]);
   }
   rt.print_at(col, row, text);
 }

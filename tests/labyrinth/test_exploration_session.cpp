@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "support/fixture_file.hpp"
 #include "../app/app_test_support.hpp"
 #include "../town/town_case_saves.hpp"
 #include "app/start_up.hpp"
@@ -31,13 +32,7 @@ TEST(LabyrinthCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   const std::string bytes = save_bytes_of(labyrinth_case_state());
   for (const char* folder : {"labyrinth_walk", "labyrinth_clicks", "settings_pub", "settings_entrance", "settings_music"}) {
     const std::string path = labyrinth_case_path(folder);
-    if (std::getenv("KAL_WRITE_FIXTURES")) {
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      std::ofstream(path, std::ios::binary) << bytes;
-    }
-    std::ifstream in(path, std::ios::binary);
-    const std::string file(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(file, bytes) << folder << ": regenerate with KAL_WRITE_FIXTURES=1";
+    expect_fixture_file(path, bytes);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/fixture_file.hpp"
 #include "../app/app_test_support.hpp"
 #include "app/place_loop.hpp"
 #include "app/start_up.hpp"
@@ -20,24 +21,11 @@ TEST(CharacterMenuCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   for (const CharacterMenuCase& c : character_menu_cases()) {
     const std::string bytes = save_bytes_of(character_menu_state(c.party, c.discard_confirm_off));
     const std::string path = character_menu_save_path(c);
-    if (std::getenv("KAL_WRITE_FIXTURES")) {
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      std::ofstream(path, std::ios::binary) << bytes;
-    }
-    std::ifstream in(path, std::ios::binary);
-    const std::string file(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(file, bytes) << c.folder << ": regenerate with KAL_WRITE_FIXTURES=1";
+    expect_fixture_file(path, bytes);
   }
 }
 
-void play(Session& s) {
-  Place p = start_up(s.g);
-  while (p != Place::Exit) {
-    if (p == Place::Town) p = town_hub(s.g);
-    else if (p == Place::TownMusic) p = start_town_music(s.g);
-    else p = run_place(s.g, p);
-  }
-}
+void play(Session& s) { run_places(s.g, Place::StartUp); }
 
 TEST(CharacterMenuSession, GoldGivenAndItemsGivenOrDiscardedInThePubAreSaved) {
   GameDir dir;

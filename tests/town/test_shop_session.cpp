@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "support/fixture_file.hpp"
 #include "../app/app_test_support.hpp"
 #include "app/run_game.hpp"
 #include "files/save_reader.hpp"
@@ -28,11 +29,7 @@ TEST(ShopCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   for (const ShopCaseSave& c : shop_case_saves) {
     const std::string bytes = shop_case_bytes(c);
     const std::string path = shop_case_path(c, "files/KAL95-U.DAT");
-    if (std::getenv("KAL_WRITE_FIXTURES")) {
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      std::ofstream(path, std::ios::binary) << bytes;
-    }
-    EXPECT_EQ(read_file(path), bytes) << c.folder << ": regenerate with KAL_WRITE_FIXTURES=1";
+    expect_fixture_file(path, bytes);
   }
 }
 

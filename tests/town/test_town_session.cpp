@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "support/fixture_file.hpp"
 #include "../app/app_test_support.hpp"
 #include "app/start_up.hpp"
 #include "app/place_loop.hpp"
@@ -28,13 +29,7 @@ TEST(TownCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   for (const TownCaseSave& c : town_case_saves()) {
     const std::string bytes = save_bytes_of(town_roster_state(c.roster));
     const std::string path = case_save_path(c);
-    if (std::getenv("KAL_WRITE_FIXTURES")) {
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      std::ofstream(path, std::ios::binary) << bytes;
-    }
-    std::ifstream in(path, std::ios::binary);
-    const std::string file(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(file, bytes) << c.folder << ": regenerate with KAL_WRITE_FIXTURES=1";
+    expect_fixture_file(path, bytes);
   }
 }
 
