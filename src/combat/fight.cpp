@@ -1,6 +1,7 @@
 #include "combat/fight.hpp"
 
 #include "combat/encounter_setup.hpp"
+#include "combat/rounds.hpp"
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
 #include "labyrinth/floor_encoding.hpp"
@@ -99,11 +100,10 @@ bool encounter_setup(Game& g, Fight& f) {
 void FIGHT(Game& g) {
   Fight f;
   if (encounter_setup(g, f)) {
-    // The combat rounds would begin here, at their display step.
     if (fight_outcome()) {
       fight_outcome()(g);
     } else {
-      won_fight_outcome(g);
+      play_rounds(g, f);
     }
   } else {
     clear_room_encounters(g);

@@ -9,6 +9,7 @@
 // The values that live for one call are a Fight; the enemy tables that
 // outlive it are in GameTables.
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace kal {
@@ -47,6 +48,55 @@ struct Fight {
   // follows him wherever the party's clean-up moves him (-1 outside that
   // fight).
   int mad_member_slot = -1;
+
+  // --- the working cells of the rounds ---------------------------------------
+  // The party's cell (inside the bonus labyrinth its cell there) and whether
+  // it is a swamp; set at every round display.
+  int party_x = 0;
+  int party_y = 0;
+  int on_swamp = 0;
+  // Members with HP above 0 and status below 13000, and those able to act
+  // (HP above 0, status 1 or 1001); counted at every command phase start.
+  int living_count = 0;
+  int able_count = 0;
+  // The party position whose command is asked (1..party_size).
+  int asked_position = 0;
+  // 1 once a member chose to flee this round; 1 after a failed flight.
+  int flee_chosen = 0;
+  int flee_failed = 0;
+  // The countdown (300..1), the initiative row served (0 the party, g + 1
+  // enemy group g) and the slot in it (position - 1 or monster index).
+  int action_countdown = 0;
+  int acting_row = 0;
+  int acting_index = 0;
+  // The roster slot of the member whose fight command party_melee_attack
+  // resolves; a working index (the target group of a fight command, the
+  // roster slot acted on in a monster's turn, the asked member's slot).
+  int actor_slot = 0;
+  int work_index = 0;
+  // 32-bit sums of one fight command and of one blow (assignments round
+  // half to even).
+  std::int32_t melee_damage_total = 0;
+  std::int32_t blow_damage = 0;
+  // In a monster's turn: the party position it acts on.
+  int action_target = 0;
+  // The number chosen in the last combat menu (the chooser's result: 0 back,
+  // 1..party_size a position), the key just read, 1 when that choice came
+  // from the keyboard or a typed line and 0 from a click, and the spell the
+  // spell or use-item command prepares.
+  int menu_choice = 0;
+  int pressed_key = 0;
+  int choice_by_key = 0;
+  int chosen_spell = 0;
+  // The enemy group whose picture draw_group_picture draws.
+  int picture_group = 0;
+  // Non-zero: choose_member greys the flagged and the unable members.
+  int chooser_greying = 0;
+  // Per group: the monster the next member choosing it receives.
+  std::array<float, 4> group_target_cursor{};
+  // Per group: (g, 0) its count when the action loop starts, (g, 1) the
+  // companions called this round.
+  std::array<std::array<float, 2>, 4> group_round_counts{};
 };
 
 void FIGHT(Game& g);

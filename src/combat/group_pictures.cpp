@@ -1,12 +1,15 @@
-// The group pictures beside the group list and the fight's error handler,
-// which turns a picture that cannot be loaded into its fall-back.
+// The group pictures beside the group list, the fight's error handler,
+// which turns a picture that cannot be loaded into its fall-back, and the
+// message-time dialog of the command menu.
 #include "combat/encounter_setup.hpp"
+#include "combat/rounds.hpp"
 #include "game/error_handler.hpp"
 #include "game/game.hpp"
 #include "labyrinth/entrance_screen.hpp"
 #include "state/arith.hpp"
 #include "state/game_error.hpp"
 #include "state/number_text.hpp"
+#include "ui/message_time_dialog.hpp"
 
 namespace kal {
 
@@ -88,6 +91,16 @@ void draw_group_picture(Game& g, Fight& f, int slot) {
     g.rt.picture_free();
   }
   f.picture_state = 0;
+}
+
+// The dialog paints over the picture band, so the pictures come back after it.
+void combat_message_time(Game& g, Fight& f) {
+  TCH(g);
+  if (g.game_state[gs::pictures_off] > 0) return;
+  for (int slot = 0; slot < 4; ++slot) {
+    f.picture_group = slot;
+    draw_group_picture(g, f, slot);
+  }
 }
 
 }  // namespace kal

@@ -112,6 +112,10 @@ TEST_F(AnnouncementTest, PausesAndTuneCommands) {
     if (c.opened)
       expected = {"OPEN SEQUENCER!C:\\RPGBGM\\1-ENCOUN.MID ALIAS MIDI1", "PLAY MIDI1"};
     expected.push_back("CLOSE MIDI1");  // the end of the set-up
+    if (c.music_off == 0) {               // the first round's fight tune
+      expected.push_back("OPEN SEQUENCER!C:\\RPGBGM\\1-FIGHT.MID ALIAS MIDI1");
+      expected.push_back("PLAY MIDI1");
+    }
     expected.push_back("CLOSE MIDI1");  // the closing steps
     EXPECT_EQ(sent, expected) << c.what;
     EXPECT_EQ(g.game_state[gs::nullification_steps], steps + 30) << c.what;
