@@ -1,11 +1,7 @@
-// Stand-in until the spell list, the lookup and the payment are built.
-#include "magic/spell_list.hpp"
-#include "magic/spell_lookup.hpp"
+// Stand-in until the payment and the spell stand-ins are built.
 #include "magic/spell_payment.hpp"
 #include "magic/spell_standins.hpp"
 namespace kal {
-void SPS(Game&) {}
-void SPK(GameTables&) {}
 void SPU(GameTables&) {}
 void SPL(Game&) {}
 void MRCH(Game&) {}
