@@ -40,6 +40,11 @@ constexpr Command command_table[] = {
     {"exptable", "exptable",
      "the guild's experience table: levels 2..20 and the increment per level after 20, TAB-separated",
      exptable_command},
+    {"levelcost", "levelcost CLASS LEVEL DRAINED",
+     "a cast that costs levels, by a member of class CLASS (0..7) at level LEVEL (1..10^15) with\n"
+     "DRAINED (0..16777216) levels drained in the fight: a line \"cost level experience\", the levels\n"
+     "taken, the level after the cast and the experience it leaves",
+     levelcost_command},
     {"monster", "monster N [--labyrinth L]",
      "the record of monster number N (0..29999) as the fight's generator leaves it: its 37 fields,\n"
      "a TAB, the true name, a TAB, the unidentified name, a TAB, the number of draws used;\n"

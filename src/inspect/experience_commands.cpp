@@ -1,5 +1,8 @@
 // exp CLASS LEVEL: the experience a member of class CLASS (0..7) at level
 // LEVEL needs for the next level (LVCALC).
+// levelcost CLASS LEVEL DRAINED: a level-costing cast by a member of class
+// CLASS at level LEVEL with DRAINED levels drained in the fight: the levels
+// taken, the level left and the experience set (SPU's level cost).
 // exptable: the guild's experience table (town/guild/experience_table.hpp): a
 // header line, one line per level 2..20 with the level and the eight classes'
 // figures, then "21+" with each class's increment, fields separated by TABs.
@@ -7,6 +10,7 @@
 #include <memory>
 
 #include "inspect/commands.hpp"
+#include "magic/spell_payment.hpp"
 #include "rules/experience.hpp"
 #include "state/class_table.hpp"
 #include "state/game_tables.hpp"
@@ -36,6 +40,24 @@ int exp_command(Invocation& in) {
   char figure[400];
   std::snprintf(figure, sizeof figure, "%.0f\n", tables->adventure_totals[adv::next_level_experience]);
   in.out << figure;
+  return 0;
+}
+
+int levelcost_command(Invocation& in) {
+  in.expect_count(3);
+  const long long cls = in.number(0, 0, class_count - 1);
+  // Levels and drains the single- and double-precision cells hold exactly.
+  const long long level = in.number(1, 1, 1000000000000000LL);
+  const long long drained = in.number(2, 0, 16777216);
+  const auto tables = class_tables();
+  tables->game_state[gs::current_character] = 0;
+  tables->character_fields(0, fld::character_identity_code) = static_cast<float>(cls);
+  tables->character_wide(0, wide::char_level) = static_cast<double>(level);
+  const double cost = pay_spell_levels(*tables, static_cast<double>(drained));
+  char line[400];
+  std::snprintf(line, sizeof line, "%.0f %.0f %.0f\n", cost, tables->character_wide(0, wide::char_level),
+                tables->character_wide(0, wide::char_experience));
+  in.out << line;
   return 0;
 }
 

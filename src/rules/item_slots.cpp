@@ -57,6 +57,11 @@ void close_up_item_slots(GameTables& t, int c, int n) {
   flags(t, c, 8) = static_cast<float>(MOD(flags(t, c, 8), 100));
 }
 
+void break_item(GameTables& t, int c, int k) {
+  item(t, c, k) = 0;
+  flags(t, c, k) = to_single(MOD(flags(t, c, k), 100) + 100.0);
+}
+
 float take_off_flags(double f) { return static_cast<float>(MOD(f, 1000)); }
 
 float put_on_flags(double f) { return to_single(INT(f / 10000) * 10000 + 1000 + MOD(f, 1000)); }

@@ -31,6 +31,11 @@ int occupied_slot_count(const GameTables& t, int c);
 // stay where they are. Slot 8 is left empty.
 void close_up_item_slots(GameTables& t, int slot, int k);
 
+// The item of slot k (1..8) of roster slot c breaks: its number becomes 0
+// and of its flags only the identified digit stays, so that the slot shows
+// as a broken item.
+void break_item(GameTables& t, int c, int k);
+
 // Hands slot n of giver g to the first free slot of receiver r (which must
 // have one), then closes up the giver's slots.
 void hand_over_item(GameTables& t, int g, int n, int r);

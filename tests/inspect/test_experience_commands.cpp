@@ -1,9 +1,15 @@
 // The experience commands of kalderon-inspect.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "inspect_test_support.hpp"
+#include "magic/spell_payment.hpp"
+#include "rules/combat_values.hpp"
+#include "state/class_table.hpp"
+#include "state/spell_table.hpp"
 
 namespace kal {
 namespace {
@@ -23,6 +29,40 @@ TEST(InspectExperience, NextLevelTakesAClassAndALevel) {
   EXPECT_EQ(test::inspect({"exp", "3", "12"}).out, "155988\n");
   for (const auto& bad : {std::vector<std::string>{"exp", "8", "1"}, {"exp", "0", "-1"}, {"exp", "0"}})
     EXPECT_EQ(test::inspect(bad).status, 2) << bad[1];
+}
+
+TEST(InspectExperience, LevelCostAgreesWithThePayment) {
+  EXPECT_EQ(test::inspect({"levelcost", "0", "250", "0"}).out.substr(0, 6), "2 248 ");
+  EXPECT_EQ(test::inspect({"levelcost", "0", "1", "0"}).out.substr(0, 4), "0 1 ");
+  // Whole numbers in full, never an exponent.
+  EXPECT_EQ(test::inspect({"levelcost", "5", "1000000000000000", "0"}).out.find_first_of("eE"), std::string::npos);
+  struct Case {
+    int cls;
+    double level, drained;
+  };
+  const Case cases[] = {{0, 1, 0}, {0, 250, 0}, {2, 99, 0}, {7, 150, 3}, {4, 1500000, 0}, {6, 14, 1}, {1, 1, 5}};
+  for (const Case& c : cases) {
+    // The payment of spell 58 by a caster at position 1.
+    auto t = std::make_unique<GameTables>();
+    fill_class_table(*t);
+    fill_spell_table(*t);
+    t->character_fields(4, fld::character_identity_code) = static_cast<float>(c.cls);
+    t->character_wide(4, wide::char_level) = c.level;
+    t->member_record(0, mr::drained_levels) = static_cast<float>(c.drained);
+    t->game_state[gs::current_character] = 4;
+    t->game_state[gs::spell_request] = 58;
+    t->game_state[gs::caster_slot] = 0;
+    SPU(*t);
+    char line[200];
+    std::snprintf(line, sizeof line, "%.0f %.0f %.0f\n", c.level - t->character_wide(4, wide::char_level),
+                  t->character_wide(4, wide::char_level), t->character_wide(4, wide::char_experience));
+    const std::string name = std::to_string(c.cls), level = std::to_string(static_cast<long long>(c.level)),
+                      drained = std::to_string(static_cast<long long>(c.drained));
+    EXPECT_EQ(test::inspect({"levelcost", name, level, drained}).out, line) << name << " " << level;
+  }
+  for (const auto& bad : {std::vector<std::string>{"levelcost", "8", "1", "0"}, {"levelcost", "0", "0", "0"},
+                          {"levelcost", "0", "5", "-1"}, {"levelcost", "0", "5"}})
+    EXPECT_EQ(test::inspect(bad).status, 2) << bad[1] << " " << bad[2];
 }
 
 }  // namespace
