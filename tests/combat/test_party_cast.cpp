@@ -268,7 +268,9 @@ TEST_F(PartyCast, ItemsCastFreeWithTheScrollsMultiplierAndMayBreak) {
     EXPECT_EQ(slot_broken(fresh.g, 0, 3), c.broken) << c.what;
     EXPECT_EQ(fresh.shown(24, 8, std::string(c.line) + "  "), std::string(c.line) + "  ") << c.what;
     EXPECT_EQ(fresh.g.game_state[gs::spell_multiplier], c.multiplier_after) << c.what;
-    if (!c.cell) EXPECT_EQ(fresh.g.game_state[gs::spell_target], 1) << c.what;
+    if (!c.cell) {
+      EXPECT_EQ(fresh.g.game_state[gs::spell_target], 1) << c.what;
+    }
     // No points and no levels.
     for (int k = 0; k < 32; ++k) EXPECT_EQ(fresh.g.field(0, fld::first_spell_points + k), 20) << c.what;
     EXPECT_EQ(fresh.record(2, mr::combat_command), 0) << c.what;

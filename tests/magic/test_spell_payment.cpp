@@ -62,7 +62,9 @@ TEST(SpellPayment, PointsComeFromTheSpellsSchoolAndLevel) {
     EXPECT_EQ(fresh.points(c.field), c.points_after) << c.what;
     EXPECT_EQ(fresh.t.game_state[gs::spell_multiplier], c.multiplier_after) << c.what;
     for (int f = fld::first_spell_points; f < fld::first_spell_points + 32; ++f)
-      if (f != c.field) EXPECT_EQ(fresh.points(f), 50) << c.what << ", field " << f;
+      if (f != c.field) {
+        EXPECT_EQ(fresh.points(f), 50) << c.what << ", field " << f;
+      }
     EXPECT_EQ(fresh.t.character_wide(caster, wide::char_level), 10) << c.what;
     EXPECT_EQ(fresh.t.character_wide(caster, wide::char_experience), 123) << c.what;
   }

@@ -61,7 +61,9 @@ TEST(MonsterCastLine, MultiplierAndRefusals) {
     const std::string line = std::string(c.line) + "  ", refusal(c.refusal);
     EXPECT_EQ(m.text(19, 8, static_cast<int>(sjis_from_utf8(line).size())), line) << c.what;
     EXPECT_EQ(m.text(24, 11, static_cast<int>(sjis_from_utf8(refusal).size())), refusal) << c.what;
-    if (c.mirror_points >= 0) EXPECT_EQ(g.enemy_group_mp(1, 1, 2), c.points_left) << c.what;
+    if (c.mirror_points >= 0) {
+      EXPECT_EQ(g.enemy_group_mp(1, 1, 2), c.points_left) << c.what;
+    }
     EXPECT_EQ(g.game_state[gs::spell_request], c.spell + 200) << c.what;
   }
 }
