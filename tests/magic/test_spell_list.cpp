@@ -240,6 +240,22 @@ TEST_F(SpellListTest, NothingToListReturnsTheSchoolAndBlanksTheListArea) {
   for (int row = 7; row <= 15; ++row) EXPECT_EQ(text(0, row, 79), std::string(79, ' ')) << row;
 }
 
+TEST_F(SpellListTest, TheCharacterMenuBandAndRows) {
+  // The character menu passes 16 and 15: the band (0, 270)-(639, 418) is
+  // erased and the list starts on row 14.
+  points(0, 1, 0, 0);
+  know({31, 32});
+  rt.fill_box(0, 260, 639, 431, 9, 9);
+  run_sps(16, 15);
+  EXPECT_EQ(colour_at(0, 269), 9);
+  EXPECT_EQ(colour_at(0, 270), 0);
+  EXPECT_EQ(colour_at(639, 418), 0);
+  EXPECT_EQ(colour_at(639, 419), 9);
+  EXPECT_EQ(text(1, 14, 5), "1 S31");
+  EXPECT_EQ(text(1, 15, 5), "2 S32");
+  EXPECT_EQ(colour_at(21, 18 * 14), 15);
+}
+
 // --- SPS: the list --------------------------------------------------------------------
 
 TEST_F(SpellListTest, ThirtySpellsFillFourColumns) {
