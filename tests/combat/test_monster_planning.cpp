@@ -39,6 +39,10 @@ struct PlanningTest : FightFixture {
     rec(0, egr::attack_digits) = static_cast<float>(100 * level + 1);
     set_monster_spell_slots(g, 0, 0, level, ems::magic_casts);
   }
+  void holy(int level) {
+    rec(0, egr::attack_digits) = static_cast<float>(1000 * level + 1);
+    set_monster_spell_slots(g, 0, 0, level, ems::holy_casts);
+  }
   // Plans, then the action and spell of monster (0, 0), and the draws.
   void plan(std::vector<float> d) {
     script(std::move(d));
@@ -253,6 +257,60 @@ TEST_F(PlanningTest, BreathAgainstMeleeAndSpells) {
     // Plans 1 and 2: hurt, D1 low, gaze and call, melee.
     plan(then(then(c.plan_0, std::vector<float>(6, 0.1f)), pick_0));
     EXPECT_EQ(action(), c.action) << c.what;
+  }
+}
+
+TEST_F(PlanningTest, BreathAgainstTheBestSpell) {
+  // Magic level 4 (best 108) and breath: D10 breathes when the best score is
+  // below 2B, or below 5B with RND x 10 above 5 or full HP.
+  struct Case {
+    const char* what;
+    float hp, max_hp;
+    std::vector<float> d;  // plans 0, 1, 2 and the pick of plan 0
+    float action;
+  };
+  const std::vector<float> hurt_plan(6, 0.5f);  // D1, D2, D3, D9, D10, D11
+  const Case cases[] = {
+      {"hurt, 108 < 5 x 30 and RND x 10 above 5", 30, 40,
+       then(then({0.5f, 0.5f, 0.5f, 0.5f, 0.6f}, hurt_plan), then(hurt_plan, pick_0)), 2},
+      {"hurt, RND x 10 not above 5: the spell", 30, 40, then(then(hurt_plan, hurt_plan), then(hurt_plan, pick_0)), 1},
+      {"full HP breathes whatever the roll", 40, 40,
+       {0.5f, 0.5f, 0.1f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 2},
+      {"108 not below 5 x 20", 20, 40,
+       then(then({0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.5f}, hurt_plan), then(hurt_plan, pick_0)), 1},
+  };
+  for (const Case& c : cases) {
+    magic(4);
+    rec(0, egr::attack_digits) = 411;
+    hp(0, 0, c.hp, c.max_hp);
+    plan(c.d);
+    EXPECT_EQ(action(), c.action) << c.what;
+    EXPECT_EQ(draws(), static_cast<long>(c.d.size())) << c.what;
+  }
+}
+
+TEST_F(PlanningTest, WeakerDamageSpellsLoseTheirTurn) {
+  // Holy level 7: plan 0 takes 27 (score 216, power 216), plan 1 23 (108,
+  // power 108), plan 2 25 (score 80, power 792, one target: position 1).
+  struct Case {
+    const char* what;
+    std::vector<float> pick;
+    float action, spell;
+  };
+  const Case cases[] = {
+      {"plan 1 weaker than plan 0: drawn again", {0.1f, 0.5f, 0.5f}, 1, 27},
+      {"no comparison with RND x 10 above 9", {0.1f, 0.95f, 0.5f}, 1, 23},
+      // Plan 2 is not weaker than plan 0, so it is compared with plan 1 too.
+      {"plan 2 stronger than both", {0.1f, 0.95f, 0.1f, 0.5f, 0.5f}, 11, 25},
+  };
+  for (const Case& c : cases) {
+    holy(7);
+    const std::vector<float> d =
+        then(std::vector<float>(8, 0.5f), then({0.5f, 0.5f, 0.5f, 0.5f, 0.1f, 0.5f}, c.pick));
+    plan(d);
+    EXPECT_EQ(action(), c.action) << c.what;
+    EXPECT_EQ(spell(), c.spell) << c.what;
+    EXPECT_EQ(draws(), static_cast<long>(d.size())) << c.what;
   }
 }
 
