@@ -52,6 +52,12 @@ constexpr Command command_table[] = {
      monster_command},
     {"monsters", "monsters A B [--labyrinth L]", "the lines of monster numbers A..B (0 <= A <= B <= 29999) in turn",
      monsters_command},
+    {"plan-scores", "plan-scores N CASTERS [--labyrinth L]",
+     "what a freshly created monster of record N (as monster N makes it) weighs when it plans,\n"
+     "outside the mirror fight, not ambushing, not on a nullification cell: a line \"melee M\",\n"
+     "then a line \"s score\" for each spell s (1..60) it may consider, in ascending order;\n"
+     "CASTERS (0..6) = the party's caster count",
+     plan_scores_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

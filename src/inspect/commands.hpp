@@ -46,5 +46,6 @@ int exptable_command(Invocation& in);      // experience_commands.cpp
 int levelcost_command(Invocation& in);     // experience_commands.cpp
 int monster_command(Invocation& in);       // monster_commands.cpp
 int monsters_command(Invocation& in);      // monster_commands.cpp
+int plan_scores_command(Invocation& in);   // monster_commands.cpp
 
 }  // namespace kal::inspect

@@ -46,6 +46,24 @@ TEST(InspectMonster, PrintsTheRecordTheNamesAndTheDraws) {
   EXPECT_EQ(test::inspect({"monster", "1"}).out, rat);
 }
 
+TEST(InspectPlanScores, MeleeEstimateAndTheSpellsConsidered) {
+  // PHOENIX: attack 1 of 7 dice of 1 side halves to 0 sides.
+  const auto first_line = [](const std::string& out) { return out.substr(0, out.find('\n')); };
+  EXPECT_EQ(first_line(test::inspect({"plan-scores", "49", "0"}).out), "melee 4");
+  // Attack 1 read MOD 1000: 200 dice of 420 sides, bonus 4, one attack.
+  EXPECT_EQ(first_line(test::inspect({"plan-scores", "29999", "0"}).out), "melee 21002");
+  // Holy and magic level 8 at monster level 148 (factor 10); six casters.
+  EXPECT_EQ(test::inspect({"plan-scores", "1023", "6"}).out,
+            "melee 94\n2 80\n6 108\n9 30\n15 160\n19 240\n20 720\n22 12\n23 1080\n25 80\n27 2160\n31 63\n"
+            "32 80\n35 24\n37 720\n38 540\n39 24\n40 1080\n41 1080\n44 1920\n45 24\n52 3600\n56 6750\n");
+  EXPECT_NE(test::inspect({"plan-scores", "1023", "2"}).out.find("\n6 36\n"), std::string::npos);
+  for (const auto& bad : {std::vector<std::string>{"plan-scores", "30000", "0"},
+                          {"plan-scores", "0", "7"},
+                          {"plan-scores", "0"},
+                          {"plan-scores", "0", "-1"}})
+    EXPECT_EQ(test::inspect(bad).status, 2) << bad.back();
+}
+
 TEST(InspectMonster, RefusesNumbersOutsideTheRange) {
   for (const auto& bad : {std::vector<std::string>{"monster", "30000"},
                           {"monster", "-1"},
