@@ -66,10 +66,12 @@ L.append("# (13,17), goes down to floor 2, opens the camp there (the start cell 
 L.append("# asks its question again), goes back up onto the exit cell of floor 1,")
 L.append("# walks back to the start cell and leaves by its stairs for the town.")
 L.append("# The walks are the shortest paths over open edges and doors that avoid")
-L.append("# spinners; fights on the way (the party's rooms, random encounters) end")
-L.append("# at once as won fights. No picture files: the entrance draws one random")
-L.append("# number and switches the pictures off, so the floor seed and every later")
-L.append("# draw are the same on every run.")
+L.append("# spinners; fights on the way (the party's rooms, random encounters) are")
+L.append("# announced and set up, one asks to negotiate (the party fights), and with")
+L.append("# the combat rounds' stand-ins each is won after its first round. No")
+L.append("# picture files: the entrance draws one random number and switches the")
+L.append("# pictures off, so the floor seed and every later draw are the same on")
+L.append("# every run.")
 L.append("shot town")
 L.append("key 7")
 L.append("shot entrance")
@@ -79,11 +81,18 @@ L.append("key 0")
 L.append("shot start_question")
 L.append("key N")
 L.append("shot start_cell")
+# Fights that ask to negotiate on the way, by walk and key number (from 1):
+# the party answers 1 (fight). They follow from the generator's draws, so
+# they move when a fight draws more or fewer numbers.
+FIGHTS_ASKING = {('down', 31)}
 def walk(keys_, tag):
     first_door=True; first_turn=True
     out=[]
-    for k in keys_:
+    for n,k in enumerate(keys_, 1):
         out.append(f"key {k}")
+        if (tag,n) in FIGHTS_ASKING:
+            out.append("# A fight asks to negotiate: the party fights.")
+            out.append("key 1")
         if k=='9' and first_door:
             out.append(f"shot {tag}_door"); first_door=False
         if k in '246' and first_turn:
