@@ -47,6 +47,11 @@ constexpr Command command_table[] = {
      monster_command},
     {"monsters", "monsters A B [--labyrinth L]", "the lines of monster numbers A..B (0 <= A <= B <= 29999) in turn",
      monsters_command},
+    {"hit", "hit party L A STR HB P | hit monster L AC D",
+     "\"simple C1 high C2\": the hit chance in percent by the simple and by the high-level formula\n"
+     "of a member of level L, strength STR and hit bonus HB at a monster of armour class A with the hit\n"
+     "penalty P, or of a monster of level L at a member of armour class AC with the defence modifier D",
+     hit_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

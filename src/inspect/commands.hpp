@@ -45,5 +45,6 @@ int exp_command(Invocation& in);           // experience_commands.cpp
 int exptable_command(Invocation& in);      // experience_commands.cpp
 int monster_command(Invocation& in);       // monster_commands.cpp
 int monsters_command(Invocation& in);      // monster_commands.cpp
+int hit_command(Invocation& in);           // hit_commands.cpp
 
 }  // namespace kal::inspect
