@@ -58,6 +58,11 @@ constexpr Command command_table[] = {
      "then a line \"s score\" for each spell s (1..60) it may consider, in ascending order;\n"
      "CASTERS (0..6) = the party's caster count",
      plan_scores_command},
+    {"hit", "hit party L A STR HB P | hit monster L AC D",
+     "\"simple C1 high C2\": the hit chance in percent by the simple and by the high-level formula\n"
+     "of a member of level L, strength STR and hit bonus HB at a monster of armour class A with the hit\n"
+     "penalty P, or of a monster of level L at a member of armour class AC with the defence modifier D",
+     hit_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

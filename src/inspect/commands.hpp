@@ -47,5 +47,6 @@ int levelcost_command(Invocation& in);     // experience_commands.cpp
 int monster_command(Invocation& in);       // monster_commands.cpp
 int monsters_command(Invocation& in);      // monster_commands.cpp
 int plan_scores_command(Invocation& in);   // monster_commands.cpp
+int hit_command(Invocation& in);           // hit_commands.cpp
 
 }  // namespace kal::inspect
