@@ -7,6 +7,4 @@ CommandStep spell_command(Game&, Fight&) { return CommandStep::member_command_do
 CommandStep spell_school_choice(Game&, Fight&) { return CommandStep::member_command_done; }
 CommandStep level_cost_question(Game&, Fight&) { return CommandStep::member_command_done; }
 CommandStep cancel_spell_command(Game&, Fight&) { return CommandStep::command_entry; }
-void choose_member(Game&, Fight& f) { f.menu_choice = 0; }
-void choose_member_input(Game&, Fight& f) { f.menu_choice = 0; }
 }  // namespace kal
