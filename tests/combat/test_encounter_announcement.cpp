@@ -104,7 +104,11 @@ TEST_F(AnnouncementTest, PausesAndTuneCommands) {
     const std::size_t before = commands().size();
     const float steps = g.game_state[gs::nullification_steps];
     fight_of(7);
+    // The first round's commands: guard for each member asked (not the one
+    // gone mad), then accepted.
+    keys(c.mad > 0 ? "GY" : "GGY");
     FIGHT(g);
+    EXPECT_TRUE(backend.queue.empty()) << c.what;
     EXPECT_EQ(pauses, c.pauses) << c.what;
     const std::vector<std::string> all = commands();
     const std::vector<std::string> sent(all.begin() + static_cast<long>(before), all.end());

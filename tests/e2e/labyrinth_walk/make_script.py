@@ -4,6 +4,9 @@
 # stairs down, avoiding spinners and event cells. Run it when floor
 # generation changes, then refresh the expected shots:
 #   python3 make_script.py BUILD/kalderon-inspect > script
+# The fights on the way wait for the first round's commands: after the key
+# that starts each fight the script holds "key G", "key G", "key Y" (both
+# members guard, accepted), put in by hand where the fights come.
 import subprocess, sys
 from collections import deque
 INSPECT = sys.argv[1] if len(sys.argv) > 1 else 'kalderon-inspect'
