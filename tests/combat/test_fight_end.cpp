@@ -129,7 +129,9 @@ TEST_F(FightEndTest, DrainedLevelsAreSettled) {
     EXPECT_EQ(level(0), c.level) << c.what;
     EXPECT_EQ(status(0), c.status_after) << c.what;
     EXPECT_EQ(party_size(g), c.party_size_after) << c.what;
-    if (c.drained_after >= 0) EXPECT_EQ(record(1, mr::drained_levels), c.drained_after) << c.what;
+    if (c.drained_after >= 0) {
+      EXPECT_EQ(record(1, mr::drained_levels), c.drained_after) << c.what;
+    }
     if (c.drained == 0) {
       EXPECT_TRUE(messages.empty()) << c.what;
       continue;
@@ -198,6 +200,8 @@ TEST_F(FightEndRoundsTest, ADefeatSettlesNothing) {
   status(0) = 101;
   status(1) = 20000;
   g.character_wide(1, wide::char_hp) = 0;
+  f.surprise_state = 1;  // the monster does nothing
+  key('Y');              // nobody is asked: the confirmation at once
   // Initiative: two members and the monster; the wake rolls.
   script({0.5f, 0.5f, 0.5f, 0.99f, 0.99f});
   play_rounds(g, f);
@@ -210,8 +214,8 @@ TEST_F(FightEndRoundsTest, ADefeatSettlesNothing) {
 }
 
 TEST_F(FightEndRoundsTest, AFlightSettlesAndClearsTheRoomItLandsIn) {
-  record(1, mr::combat_command) = 6;
   f.surprise_state = 1;
+  keys("RY");  // flee (the second member follows), accepted
   // Initiative: two members and the monster; the flight's two draws.
   script({0.5f, 0.5f, 0.5f, 0.1f, 0.1f});
   play_rounds(g, f);

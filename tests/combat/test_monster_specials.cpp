@@ -120,10 +120,12 @@ TEST_F(SpecialsTest, BreathMessagesDeathAndSeal) {
   script({0.9f});
   monster_breathes(g, f);
   EXPECT_EQ(shown(24, 10, "M0 は  4  のダメージ"), "M0 は  4  のダメージ");
-  EXPECT_EQ(hp(0), -1);
+  EXPECT_EQ(hp(0), 0);  // member_dies
+  EXPECT_EQ(status(0), 20000);
+  EXPECT_EQ(shown(24, 12, "M0 は死んだ"), "M0 は死んだ");
   EXPECT_EQ(record(1, mr::combat_command), 0);
   EXPECT_EQ(g.game_state[gs::mad_member], 4);  // the mad member is followed by his slot
-  EXPECT_EQ(shown(45, 18, "       -1"), "       -1");
+  EXPECT_EQ(shown(45, 18, "        0"), "        0");
 
   // A sealed breath: the message and nothing else.
   monster(ems::monster_seals) = 100;
@@ -131,7 +133,7 @@ TEST_F(SpecialsTest, BreathMessagesDeathAndSeal) {
   script({});
   monster_breathes(g, f);
   EXPECT_EQ(shown(24, 11, "しかしブレスは封じられている"), "しかしブレスは封じられている");
-  EXPECT_EQ(hp(0), -1);
+  EXPECT_EQ(hp(0), 0);
   EXPECT_EQ(draws(), 0);
 }
 

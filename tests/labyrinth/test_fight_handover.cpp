@@ -58,9 +58,8 @@ TEST_F(FightHandoverTest, WonFightClearsTheRoomAndTheGuardedCell) {
   cell(10, 10) = 520;
   g.floor_map(10, 10, layer::west) = 1201;
   edge(12, 10, 1) = wall::door;
-  keys("GGY");  // the first round: both members guard
+  set_fight_outcome(won_fight_outcome);
   EXPECT_EQ(run(Place::StartFight), Place::ExplorationScreen);
-  EXPECT_TRUE(backend.queue.empty());
   EXPECT_EQ(cell(10, 10), 0);
   EXPECT_EQ(g.floor_map(10, 10, layer::west), 1);
   EXPECT_EQ(g.floor_map(10, 10, layer::room), 2);
@@ -145,9 +144,8 @@ struct BonusLabyrinthFight : ExplorationFixture {
 
 TEST_F(BonusLabyrinthFight, MirrorFightWonReturnsToTheFloorItWasEnteredFrom) {
   g.party_table[pt::current_floor] = 0;  // the bonus labyrinth's own floor is not this
-  keys("GGY");  // the first round: both members guard
+  set_fight_outcome(won_fight_outcome);
   EXPECT_EQ(run(Place::StartFight), Place::ExplorationScreen);
-  EXPECT_TRUE(backend.queue.empty());
   EXPECT_EQ(g.party_table[pt::current_floor], 57);
   EXPECT_EQ(g.party_table[pt::party_position], pack_position({2, 8, 9}));
   EXPECT_EQ(g.bonus_return_position, 0);
