@@ -24,16 +24,29 @@ GameTables labyrinth_case_state() {
   return t;
 }
 
+// The walk's party fights every fight on its way: ALICE and BORIS are of
+// level 30 with 300 HP.
+GameTables labyrinth_walk_state() {
+  GameTables t = labyrinth_case_state();
+  for (int s = 0; s < 2; ++s) {
+    t.character_wide(s, wide::char_level) = 30;
+    t.character_wide(s, wide::char_hp) = 300;
+    t.character_wide(s, wide::char_max_hp) = 300;
+  }
+  return t;
+}
+
 std::string labyrinth_case_path(const char* folder) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + folder + "/files/KAL95-U.DAT";
 }
 
 TEST(LabyrinthCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   const std::string bytes = save_bytes_of(labyrinth_case_state());
-  for (const char* folder : {"labyrinth_walk", "labyrinth_clicks", "settings_pub", "settings_entrance", "settings_music"}) {
+  for (const char* folder : {"labyrinth_clicks", "settings_pub", "settings_entrance", "settings_music"}) {
     const std::string path = labyrinth_case_path(folder);
     expect_fixture_file(path, bytes);
   }
+  expect_fixture_file(labyrinth_case_path("labyrinth_walk"), save_bytes_of(labyrinth_walk_state()));
 }
 
 void play(Session& s) { run_places(s.g, Place::StartUp); }

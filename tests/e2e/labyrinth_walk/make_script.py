@@ -4,9 +4,9 @@
 # stairs down, avoiding spinners and event cells. Run it when floor
 # generation changes, then refresh the expected shots:
 #   python3 make_script.py BUILD/kalderon-inspect > script
-# The fights on the way wait for the first round's commands: after the key
-# that starts each fight the script holds "key G", "key G", "key Y" (both
-# members guard, accepted), put in by hand where the fights come.
+# The fights on the way wait for commands: play them with
+#   python3 make_script.py BUILD/kalderon-inspect |
+#     python3 ../play_fights.py BUILD/kalderon-headless . ../../../data > script
 import subprocess, sys
 from collections import deque
 INSPECT = sys.argv[1] if len(sys.argv) > 1 else 'kalderon-inspect'
@@ -63,18 +63,18 @@ down,f=keys(bfs(v,(0,0),(13,17),avoid),0)
 down=''.join(down)
 up=''.join(keys(bfs(v,(13,17),(0,0),avoid),f)[0])
 L=[]
-L.append("# Town -> labyrinth entrance -> Normal Mode. On floor 1 the party walks,")
-L.append("# turns and opens doors from the start cell (0,0) to the stairs down at")
-L.append("# (13,17), goes down to floor 2, opens the camp there (the start cell then")
-L.append("# asks its question again), goes back up onto the exit cell of floor 1,")
-L.append("# walks back to the start cell and leaves by its stairs for the town.")
-L.append("# The walks are the shortest paths over open edges and doors that avoid")
-L.append("# spinners; fights on the way (the party's rooms, random encounters) are")
-L.append("# announced and set up, one asks to negotiate (the party fights), and with")
-L.append("# the combat rounds' stand-ins each is won after its first round. No")
-L.append("# picture files: the entrance draws one random number and switches the")
-L.append("# pictures off, so the floor seed and every later draw are the same on")
-L.append("# every run.")
+L.append('# Town -> labyrinth entrance -> Normal Mode. On floor 1 the party (ALICE')
+L.append('# and BORIS, level 30) walks, turns and opens doors from the start cell (0,0)')
+L.append('# to the stairs down at (13,17), goes down to floor 2, opens the camp there')
+L.append('# (the start cell then asks its question again), goes back up onto the exit')
+L.append('# cell of floor 1, walks back to the start cell and leaves by its stairs for')
+L.append('# the town. The walks are the shortest paths over open edges and doors that')
+L.append("# avoid spinners; the fights on the way (the party's rooms, random")
+L.append('# encounters) are fought to their end: "ENTER" gives each member the default')
+L.append('# command (fight), takes group 1 and accepts the round; one fight asks to')
+L.append('# negotiate and the party fights ("1"). No picture files: the entrance draws')
+L.append('# one random number and switches the pictures off, so the floor seed and')
+L.append('# every later draw are the same on every run.')
 L.append("shot town")
 L.append("key 7")
 L.append("shot entrance")
@@ -84,18 +84,11 @@ L.append("key 0")
 L.append("shot start_question")
 L.append("key N")
 L.append("shot start_cell")
-# Fights that ask to negotiate on the way, by walk and key number (from 1):
-# the party answers 1 (fight). They follow from the generator's draws, so
-# they move when a fight draws more or fewer numbers.
-FIGHTS_ASKING = {('down', 31)}
 def walk(keys_, tag):
     first_door=True; first_turn=True
     out=[]
     for n,k in enumerate(keys_, 1):
         out.append(f"key {k}")
-        if (tag,n) in FIGHTS_ASKING:
-            out.append("# A fight asks to negotiate: the party fights.")
-            out.append("key 1")
         if k=='9' and first_door:
             out.append(f"shot {tag}_door"); first_door=False
         if k in '246' and first_turn:

@@ -1,0 +1,63 @@
+#pragma once
+// The save of the combat rounds' end-to-end cases (tests/e2e/combat_*/files):
+// a party of four in town, message_wait 0 and monster pictures off.
+//   ALICE  fighter of level 120 (strikes again after the countdown);
+//   BORIS  priest of level 5: holy points 12 at level 1, knows the holy
+//          spells 1, 2, 3 and 5;
+//   CAIN   mage of level 20: magic points at levels 1 and 6, knows the magic
+//          spells 31, 32 and 50 (which costs a level);
+//   DORA   thief of level 3 carrying the scrolls 18 and 38, identified.
+// The typed-names variant (option_digits 1) is the same party. Regenerate the
+// checked-in files with
+//   KAL_WRITE_FIXTURES=1 test_combat --gtest_filter=CombatCaseSaves.*
+#include <string>
+#include <vector>
+
+#include "../town/town_case_saves.hpp"
+
+namespace kal::testing {
+
+struct CombatCaseSave {
+  const char* folder;  // under tests/e2e
+  float option_digits;
+};
+
+inline std::vector<CombatCaseSave> combat_case_saves() { return {{"combat_rounds", 0}, {"combat_typed", 1}}; }
+
+inline GameTables combat_case_state(float option_digits) {
+  GameTables t = town_roster_state({{"ALICE", 0, 1, 1}, {"BORIS", 1, 1, 1}, {"CAIN", 2, 1, 1}, {"DORA", 3, 1, 1}});
+  t.party_table[pt::party_size] = 4;
+  for (int p = 1; p <= 4; ++p) t.party_table[pt::party_members(p)] = static_cast<float>(p);
+  t.game_state[gs::message_wait] = 0;
+  t.game_state[gs::pictures_off] = 1;
+  t.option_digits() = option_digits;
+  const double levels[] = {120, 5, 20, 3};
+  const double hp[] = {900, 60, 80, 40};
+  for (int s = 0; s < 4; ++s) {
+    t.character_wide(s, wide::char_level) = levels[s];
+    t.character_wide(s, wide::char_hp) = hp[s];
+    t.character_wide(s, wide::char_max_hp) = hp[s];
+  }
+  // BORIS: holy spells 1, 2, 3 and 5.
+  t.field(1, fld::first_known_spells) = 10111;
+  t.field(1, fld::spell_points(0, 1)) = 12;
+  t.field(1, fld::max_spell_points(0, 1)) = 12;
+  // CAIN: magic spells 31, 32 and 50.
+  t.field(2, fld::first_known_spells + 6) = 11;
+  t.field(2, fld::first_known_spells + 9) = 10000;
+  t.field(2, fld::spell_points(1, 1)) = 5;
+  t.field(2, fld::max_spell_points(1, 1)) = 5;
+  t.field(2, fld::spell_points(1, 6)) = 1;
+  t.field(2, fld::max_spell_points(1, 6)) = 1;
+  // DORA: two scrolls.
+  t.field(3, fld::item_slot(1)) = 18;
+  t.field(3, fld::item_slot(2)) = 38;
+  for (int n = 1; n <= 2; ++n) t.field(3, fld::item_flags(n)) += 100;
+  return t;
+}
+
+inline std::string combat_case_path(const CombatCaseSave& c) {
+  return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
+}
+
+}  // namespace kal::testing

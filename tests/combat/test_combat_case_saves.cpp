@@ -1,0 +1,15 @@
+// The checked-in saves of the combat rounds' end-to-end cases are what their
+// generator makes.
+#include "combat_case_saves.hpp"
+#include "support/fixture_file.hpp"
+
+namespace kal::testing {
+namespace {
+
+TEST(CombatCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
+  for (const CombatCaseSave& c : combat_case_saves())
+    expect_fixture_file(combat_case_path(c), save_bytes_of(combat_case_state(c.option_digits)));
+}
+
+}  // namespace
+}  // namespace kal::testing
