@@ -2,9 +2,8 @@
 // FIGHT: one whole fight, called by the labyrinth's start_fight. The set-up
 // announces the encounter, chooses and builds the enemy groups (or the copies
 // of the mirror fight and of a member gone mad), sizes and creates the
-// monsters, and settles surprise and negotiation. The combat rounds are not
-// built yet: where they would begin, the fight ends as won with nothing
-// gained (spell_request 0, the room cleared outside the two special fights).
+// monsters, and settles surprise and negotiation; then the rounds
+// (combat/rounds.hpp) are played to the fight's way out.
 //
 // The values that live for one call are a Fight; the enemy tables that
 // outlive it are in GameTables.
@@ -101,10 +100,10 @@ struct Fight {
 
 void FIGHT(Game& g);
 
-// What the rounds leave in the tables until they exist. Tests set another
-// outcome to play the other endings (a spell to town, a wipe, sleepers ...);
-// an empty function restores the won fight. The closing steps of every
-// fight (leave_combat) follow it.
+// The tests of what follows a fight put an ending of their own in place of
+// the rounds (a won fight, a spell to town, a wipe, sleepers ...); an empty
+// function restores the rounds. The closing steps of every fight
+// (leave_combat) follow it.
 using FightOutcome = std::function<void(Game&)>;
 void set_fight_outcome(FightOutcome outcome);
 // The won fight with nothing gained: spell_request 0, and outside the mirror
