@@ -50,6 +50,14 @@ std::string format_number(double x, int precision, char exponent_letter, int exp
   if (std::isinf(x)) return x < 0 ? "-Inf" : " Inf";
   std::string out = x < 0 ? "-" : " ";
   if (x == 0) return out + "0";
+  // A whole number of at most `precision` digits prints as its digits: the
+  // common case, without the significant-digit rounding.
+  static constexpr double powers_of_ten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                             1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+  const double magnitude = std::fabs(x);
+  if (precision >= 0 && precision <= 16 && magnitude < powers_of_ten[precision] &&
+      magnitude == std::floor(magnitude))
+    return out + std::to_string(static_cast<long long>(magnitude));
 
   const Rounded r = round_significant(std::fabs(x), precision);
   const int k = static_cast<int>(r.digits.size());
