@@ -3,7 +3,9 @@
 // a party of four in town, message_wait 0 and monster pictures off.
 //   ALICE  fighter of level 120 (strikes again after the countdown);
 //   BORIS  priest of level 5: holy points 12 at level 1, knows the holy
-//          spells 1, 2, 3 and 5;
+//          spells 1, 2, 3 and 5; magic points 3 at level 1 and none left of
+//          2 at level 2, knows the magic spells 31 and 35 (so he is asked
+//          for the school, and his magic list shows its second entry red);
 //   CAIN   mage of level 20: magic points at levels 1 and 6, knows the magic
 //          spells 31, 32 and 50 (which costs a level);
 //   DORA   thief of level 3 carrying the scrolls 18 and 38, identified.
@@ -42,6 +44,10 @@ inline GameTables combat_case_state(float option_digits) {
   t.field(1, fld::first_known_spells) = 10111;
   t.field(1, fld::spell_points(0, 1)) = 12;
   t.field(1, fld::max_spell_points(0, 1)) = 12;
+  t.field(1, fld::first_known_spells + 6) = 10001;
+  t.field(1, fld::spell_points(1, 1)) = 3;
+  t.field(1, fld::max_spell_points(1, 1)) = 3;
+  t.field(1, fld::max_spell_points(1, 2)) = 2;
   // CAIN: magic spells 31, 32 and 50.
   t.field(2, fld::first_known_spells + 6) = 11;
   t.field(2, fld::first_known_spells + 9) = 10000;
