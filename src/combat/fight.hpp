@@ -47,6 +47,9 @@ struct Fight {
   // follows him wherever the party's clean-up moves him (-1 outside that
   // fight).
   int mad_member_slot = -1;
+  // The members of status 1 or 1001 when the fight is won: the divisor of the
+  // experience share and of the chest's gold.
+  int able_member_count = 0;
 
   // --- the working cells of the rounds ---------------------------------------
   // The party's cell (inside the bonus labyrinth its cell there) and whether

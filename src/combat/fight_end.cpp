@@ -1,5 +1,6 @@
-// The ends of a fight that lead to leave_combat: the victory and the
-// aftermath that settles the levels drained during the fight.
+// The ends of a fight that lead to leave_combat: the victory with its
+// experience share and catalogue marks, and the aftermath that settles the
+// levels drained during the fight.
 #include <string>
 
 #include "combat/rounds.hpp"
@@ -18,6 +19,7 @@ namespace kal {
 namespace {
 
 constexpr double kills_cap = 999999999999.0;
+constexpr double experience_cap = 999999999999999.0;
 
 void blank_rows(Game& g, int first, int last) {
   for (int row = first; row <= last; ++row) g.rt.print_at(0, row, std::string(80, ' '));
@@ -56,6 +58,48 @@ void settle_drained_levels(Game& g, int p) {
   experience = g.adventure_totals[adv::next_level_experience];
 }
 
+int count_able_members(const GameTables& t) {
+  int able = 0;
+  const int size = party_size(t);
+  for (int p = 1; p <= size; ++p) {
+    const float status = t.character_fields(party_member_slot(t, p), fld::status_code);
+    if (status == 1 || status == 1001) ++able;
+  }
+  return able;
+}
+
+// The defeated groups that were there at the start and identified at some
+// moment get their catalogue mark. A mirror fight's sources are party
+// positions, not monsters: it marks nothing.
+void mark_catalogue(GameTables& t, const Fight& f) {
+  if (t.game_state[gs::mirror_fight] == 1) return;
+  for (int slot = 0; slot < 4; ++slot) {
+    const float v = f.starting_group_source[slot];
+    if (v < 0 || f.starting_group_identified[slot] == 0) continue;
+    mark_monster_defeated(t, to_int32(v));
+  }
+}
+
+// The share of the pool for every able member, shown; the remainder is lost.
+void share_experience(Game& g, const Fight& f) {
+  const double share = INT(g.adventure_totals[adv::fight_experience_pool] / f.able_member_count);
+  g.rt.colour(6);
+  g.rt.print_at(28, 9, SJ("パーティーのメンバーは"));
+  g.rt.print_at(26, 11, SJ("それぞれ ") + number_print(share) + SJ(" の経験値を得た"));
+  mark_catalogue(g, f);
+  const int size = party_size(g);
+  for (int p = 1; p <= size; ++p) {
+    const int s = party_member_slot(g, p);
+    const float status = g.character_fields(s, fld::status_code);
+    double& experience = g.character_wide(s, wide::char_experience);
+    if (status == 1 || status == 1001) experience += share;
+  }
+  for (int p = 1; p <= size; ++p) {
+    double& experience = g.character_wide(party_member_slot(g, p), wide::char_experience);
+    if (experience > experience_cap) experience = experience_cap;
+  }
+}
+
 }  // namespace
 
 void combat_victory(Game& g, Fight& f) {
@@ -89,6 +133,12 @@ void combat_victory(Game& g, Fight& f) {
     }
     CCHEC2(g);
     return;
+  }
+  f.able_member_count = count_able_members(g);
+  if (f.able_member_count > 0) {
+    share_experience(g, f);
+    TMWAIT(g);
+    treasure_chest_standin(g, f);
   }
   g.game_state[gs::spell_request] = 0;
   combat_aftermath(g, f);

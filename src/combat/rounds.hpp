@@ -130,8 +130,21 @@ void extra_attack_phase(Game& g, Fight& f);
 enum class RoundOutcome { next_round, victory, defeat };
 // Defeat covers the mad member's end too; both end at leave_combat.
 RoundOutcome combat_round_end(Game& g, Fight& f);
-// The won fight (what leads up to leave_combat).
+// The won fight: sleepers woken, kills capped, the order restored; the
+// member gone mad dies (leave_combat follows at once); otherwise the pool of
+// experience shared among the able members, the catalogue marked (not in the
+// mirror fight), the chest when someone can act, spell_request 0 and
+// combat_aftermath.
 void combat_victory(Game& g, Fight& f);
+// --- the treasure chest (chest_gold.cpp) ---------------------------------------
+// Stand-in for the chest screen: the fight tune closed, then straight to the
+// gold as a chest that holds gold only (nothing at all in the mad member's
+// fight).
+void treasure_chest_standin(Game& g, Fight& f);
+// The gold found, shown and given to every member; leave_chest follows.
+void chest_gold(Game& g, Fight& f);
+// The chest screen cleared and the tune alias closed.
+void leave_chest(Game& g, Fight& f);
 // The drained levels settled, the order restored, the room cleared (not in
 // the mirror fight); leave_combat follows.
 void combat_aftermath(Game& g, Fight& f);

@@ -49,9 +49,9 @@ TEST_F(FightEndTest, VictoryTidiesThePartyAndGoesOnToTheAftermath) {
   mark(10, 10) = 1;
   rt.fill_box(0, 0, 639, 431, 15, 15);
   for (int row = 0; row <= 15; ++row) rt.print_at(0, row, std::string(80, 'x'));
-  script({});
+  script({0.5f});
   combat_victory(g, f);
-  EXPECT_EQ(draws(), 0);
+  EXPECT_EQ(draws(), 1);  // the chest gold's doubling test
   EXPECT_EQ(status(0), 1);
   EXPECT_EQ(status(1), 1001);
   EXPECT_EQ(status(2), 111);
@@ -61,7 +61,7 @@ TEST_F(FightEndTest, VictoryTidiesThePartyAndGoesOnToTheAftermath) {
   EXPECT_EQ(g.game_state[gs::spell_request], 0);
   EXPECT_EQ(mark(10, 10), 2);  // the aftermath cleared the room
   for (int row = 0; row <= 14; ++row) EXPECT_EQ(text(0, row, 80), std::string(80, ' ')) << row;
-  EXPECT_EQ(text(0, 15, 1), "x");
+  EXPECT_EQ(text(79, 15, 1), "x");  // the chest's gold blanks row 15 up to column 69
   for (auto [x, y] : {std::pair{50, 14}, {600, 93}, {0, 100}, {102, 310}, {537, 100}, {639, 310}})
     EXPECT_EQ(colour_at(x, y), 0) << x << "," << y;
   EXPECT_EQ(colour_at(49, 14), 15);
