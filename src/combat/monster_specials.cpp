@@ -10,7 +10,7 @@
 #include "combat/rounds.hpp"
 #include "game/game.hpp"
 #include "game/message_pause.hpp"
-#include "magic/spell_standins.hpp"
+#include "magic/spell_frame.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/item_properties.hpp"
 #include "rules/monster_records.hpp"
@@ -73,7 +73,7 @@ void monster_casts_spell(Game& g, Fight& f) {
   casts = to_single(casts - power_of_ten(MOD(L - 1, 4)));
   g.game_state[gs::spell_request] = to_single(s + 200.0);
   g.game_state[gs::spell_target] = to_single(1000.0 * f.acting_index + 100.0 * acting_group(f) + f.action_target);
-  SPL(g);
+  SPL(g, &f);
   g.rt.colour(6);
   for (int p = 1; p <= party_size(g); ++p) show_member_hp(g, p);
 }

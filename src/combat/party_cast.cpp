@@ -10,6 +10,7 @@
 #include "game/game.hpp"
 #include "game/message_pause.hpp"
 #include "magic/spell_payment.hpp"
+#include "magic/spell_frame.hpp"
 #include "magic/spell_standins.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/item_properties.hpp"
@@ -68,7 +69,7 @@ ActionEnd cast_spell(Game& g, Fight& f) {
       draw_panel_frame(g);
     } else if (g.zone_state[zone::nullification] != 1) {
       g.game_state[gs::spell_request] = to_single(s + 100.0);
-      SPL(g);
+      SPL(g, &f);
     }
   }
   if (g.spell_table(s, spl::learn_code) >= 20000) {
@@ -139,7 +140,7 @@ ActionEnd use_item(Game& g, Fight& f) {
     // No points and no levels: the scroll pays.
     g.game_state[gs::spell_multiplier] = static_cast<float>(scroll_multiplier(g.game_state[gs::item_code]));
     g.game_state[gs::spell_request] = to_single(spell + 100.0);
-    SPL(g);
+    SPL(g, &f);
     g.game_state[gs::spell_multiplier] = 1;
   }
   if (party_has_left(g)) return ActionEnd::party_left;

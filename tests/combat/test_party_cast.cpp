@@ -35,6 +35,16 @@ struct PartyCast : FightFixture {
     f.party_y = 10;
     g.game_state[gs::fight_kind] = 3;
     g.game_state[gs::spell_target] = -5;
+    // The cast's lines, as they stood at its pauses (the cast's end blanks
+    // the message area).
+    g.game_state[gs::message_wait] = 20;
+    backend.on_pause = [this](int) {
+      for (auto [row, seen] : {std::pair{8, &cast_line}, std::pair{11, &refusal_line}}) {
+        std::string t = text(24, row, 56);
+        t.erase(t.find_last_not_of(' ') + 1);
+        if (!t.empty()) *seen = t;
+      }
+    };
   }
   ActionEnd act(int position, float command, float spell, float target, float pending = 0) {
     record(position, mr::combat_command) = command;
@@ -49,6 +59,7 @@ struct PartyCast : FightFixture {
     return text(col, row, static_cast<int>(sjis_from_utf8(expected).size()));
   }
   void nullification_cell() { cell(10, 10) = 5; }
+  std::string cast_line, refusal_line;
   float points(int slot, int school, int level) { return g.field(slot, fld::spell_points(school, level)); }
 };
 
@@ -91,8 +102,8 @@ TEST_F(PartyCast, SpellIsPaidThenCastUnlessTheCellOrZoneTakesIt) {
     const int slot = c.position == 1 ? 1 : 0;
     EXPECT_EQ(fresh.points(slot, 1, 3), c.points_after) << c.what;
     EXPECT_EQ(fresh.points(1 - slot, 1, 3), 20) << c.what;
-    EXPECT_EQ(fresh.shown(24, 8, std::string(c.line) + "  "), std::string(c.line) + "  ") << c.what;
-    EXPECT_EQ(fresh.shown(24, 11, c.refusal), c.refusal) << c.what;
+    EXPECT_EQ(fresh.cast_line, c.line) << c.what;
+    EXPECT_EQ(fresh.refusal_line, c.refusal) << c.what;
     EXPECT_EQ(fresh.g.game_state[gs::spell_target], c.spell_target) << c.what;
     EXPECT_EQ(fresh.g.game_state[gs::caster_slot], c.position - 1) << c.what;
     EXPECT_EQ(fresh.record(c.position, mr::combat_command), 0) << c.what;
@@ -110,7 +121,7 @@ TEST_F(PartyCast, LevelCostReadsTheCastersOwnRowOfDrains) {
   EXPECT_EQ(g.character_wide(0, wide::char_experience), next_level_experience(g, 0, 152));
   EXPECT_EQ(points(0, 1, 8), 19);
   // A spell of effect type 19 does nothing but is cast: its line stands.
-  EXPECT_EQ(shown(24, 8, "ALICE は FADE を唱えた"), "ALICE は FADE を唱えた");
+  EXPECT_EQ(cast_line, "ALICE は FADE を唱えた");
   EXPECT_EQ(g.game_state[gs::spell_request], 158);
 }
 
@@ -247,13 +258,14 @@ TEST_F(PartyCast, ItemsCastFreeWithTheScrollsMultiplierAndMayBreak) {
     const char* what;
     float item, spell;
     bool cell;
-    std::vector<float> draws;
+    std::vector<float> draws;  // the break roll (and HEAL's die)
     bool broken;
     const char* line;  // at (24, 8)
     float multiplier_after;
   };
   const Case cases[] = {
-      {"item 18 always breaks and casts all the same", 18, 1, false, {0.99f}, true, "ALICE は HEAL を唱えた", 1},
+      {"item 18 always breaks and casts all the same", 18, 1, false, {0.99f, 0.5f}, true, "ALICE は HEAL を唱えた",
+       1},
       {"scroll 5058: times 6", 5058, 38, false, {0.99f}, false, "ALICE は FIRE X 6 を唱えた", 1},
       {"on the nullification cell it may break, nothing is cast", 18, 1, true, {0.5f}, true, "", 7},
   };
@@ -264,9 +276,9 @@ TEST_F(PartyCast, ItemsCastFreeWithTheScrollsMultiplierAndMayBreak) {
     fresh.g.game_state[gs::spell_multiplier] = 7;
     fresh.script(c.draws);
     EXPECT_EQ(fresh.act(2, 34, c.spell, 1), ActionEnd::countdown_done) << c.what;
-    EXPECT_EQ(fresh.draws(), 1) << c.what;
+    EXPECT_EQ(fresh.draws(), static_cast<long>(c.draws.size())) << c.what;
     EXPECT_EQ(slot_broken(fresh.g, 0, 3), c.broken) << c.what;
-    EXPECT_EQ(fresh.shown(24, 8, std::string(c.line) + "  "), std::string(c.line) + "  ") << c.what;
+    EXPECT_EQ(fresh.cast_line, c.line) << c.what;
     EXPECT_EQ(fresh.g.game_state[gs::spell_multiplier], c.multiplier_after) << c.what;
     if (!c.cell) {
       EXPECT_EQ(fresh.g.game_state[gs::spell_target], 1) << c.what;
