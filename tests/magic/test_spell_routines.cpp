@@ -134,7 +134,9 @@ TEST(RefreshMemberHp, OnlyFromRequest100) {
     refresh_member_hp(g, cast);
     const std::string shown = m.text(45, 19, 9);
     EXPECT_EQ(shown, request >= 100 ? "     1234" : "         ") << request;
-    if (request >= 100) EXPECT_EQ(g.rt.text().cell(53, 19).colour, 6);
+    if (request >= 100) {
+      EXPECT_EQ(g.rt.text().cell(53, 19).colour, 6);
+    }
   }
 }
 
