@@ -2,7 +2,8 @@
 // the way out of the chest back to the victory.
 #include <string>
 
-#include "combat/rounds.hpp"
+#include "combat/chest.hpp"
+#include "combat/fight.hpp"
 #include "game/game.hpp"
 #include "game/message_pause.hpp"
 #include "rules/chest_gold.hpp"

@@ -99,6 +99,19 @@ struct Fight {
   // Per group: (g, 0) its count when the action loop starts, (g, 1) the
   // companions called this round.
   std::array<std::array<float, 2>, 4> group_round_counts{};
+
+  // --- the treasure chest ------------------------------------------------------
+  // The chest's trap 0..14, or 15 for none; rolled once per chest.
+  int chest_trap = 15;
+  // The menu entry taken (1..6).
+  int chest_choice = 0;
+  // The party position of the member who forces or disarms the chest: the
+  // traps that strike one member strike this one.
+  int chest_member = 0;
+  // The trap the last identification announced (15 = no trap).
+  int announced_trap = 15;
+  // The class factor on a member's dexterity in the chest's skill rolls.
+  int trap_skill_factor = 0;
 };
 
 void FIGHT(Game& g);

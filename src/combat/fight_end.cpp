@@ -3,6 +3,7 @@
 // levels drained during the fight.
 #include <string>
 
+#include "combat/chest.hpp"
 #include "combat/rounds.hpp"
 #include "game/game.hpp"
 #include "game/message_pause.hpp"

@@ -136,15 +136,6 @@ RoundOutcome combat_round_end(Game& g, Fight& f);
 // mirror fight), the chest when someone can act, spell_request 0 and
 // combat_aftermath.
 void combat_victory(Game& g, Fight& f);
-// --- the treasure chest (chest_gold.cpp) ---------------------------------------
-// Stand-in for the chest screen: the fight tune closed, then straight to the
-// gold as a chest that holds gold only (nothing at all in the mad member's
-// fight).
-void treasure_chest_standin(Game& g, Fight& f);
-// The gold found, shown and given to every member; leave_chest follows.
-void chest_gold(Game& g, Fight& f);
-// The chest screen cleared and the tune alias closed.
-void leave_chest(Game& g, Fight& f);
 // The drained levels settled, the order restored, the room cleared (not in
 // the mirror fight); leave_combat follows.
 void combat_aftermath(Game& g, Fight& f);

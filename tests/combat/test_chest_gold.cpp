@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/chest.hpp"
 #include "combat/rounds.hpp"
 #include "fight_test_support.hpp"
 #include "rules/chest_gold.hpp"
