@@ -9,6 +9,7 @@
 #include "combat/rounds.hpp"
 #include "game/game.hpp"
 #include "game/message_pause.hpp"
+#include "magic/miracle_choice.hpp"
 #include "magic/spell_payment.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_standins.hpp"

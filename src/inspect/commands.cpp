@@ -63,6 +63,11 @@ constexpr Command command_table[] = {
      "of a member of level L, strength STR and hit bonus HB at a monster of armour class A with the hit\n"
      "penalty P, or of a monster of level L at a member of armour class AC with the defence modifier D",
      hit_command},
+    {"mrch", "mrch S N",
+     "N choices in turn of the miracle of miracle spell S (effect type 15), from the generator's\n"
+     "start state, without the screen: a line each, the miracle number (fixed or random mode) or the\n"
+     "three offers separated by blanks (menu mode), a TAB, and the number of draws used",
+     mrch_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

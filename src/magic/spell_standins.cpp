@@ -9,8 +9,6 @@
 
 namespace kal {
 
-void MRCH(Game& g) { g.game_state[gs::miracle_choice] = 0; }
-
 void MIRACLE(Game& g) {
   for (int row = 7; row <= 21; ++row) g.rt.print_at(20, row, std::string(50, ' '));
   g.rt.fill_box(212, 192, 396, 401, 0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 // The spell procedures and effects built later; until then these stand in:
-// MRCH chooses nothing; MIRACLE runs only its closing steps; SPM changes
+// MIRACLE runs only its closing steps; SPM changes
 // nothing. The effects SPL hands a spell to (the magic school, the holy
 // cures and revival, protection and damage, status and utility spells)
 // return at once, so that the cast ends at spell_exit with no effect; the
@@ -8,7 +8,6 @@
 namespace kal {
 class Game;
 struct SpellCast;
-void MRCH(Game& g);
 void MIRACLE(Game& g);
 void SPM(Game& g);
 

@@ -162,20 +162,43 @@ TEST_F(PartyCast, MiracleSpellShowsItsChoiceAndIsPaidEvenWhereNothingWorks) {
     fresh.g.game_state[gs::message_wait] = 20;
     std::vector<std::string> at_pauses;
     fresh.backend.on_pause = [&](int) { at_pauses.push_back(fresh.shown(24, 8, "BORIS は WISH を唱えた")); };
-    fresh.script({});
+    fresh.script({0.5f});  // WISH's one draw: miracle 4
     EXPECT_EQ(fresh.act(1, 2, 50, 0, 1), ActionEnd::countdown_done) << c.what;
     ASSERT_FALSE(at_pauses.empty()) << c.what;
     EXPECT_EQ(at_pauses.front(), "BORIS は WISH を唱えた") << c.what;
     EXPECT_EQ(fresh.g.game_state[gs::miracle_spell], 50) << c.what;
-    EXPECT_EQ(fresh.g.game_state[gs::miracle_choice], 0) << c.what;
+    EXPECT_EQ(fresh.g.game_state[gs::miracle_choice], 4) << c.what;
     EXPECT_EQ(fresh.g.game_state[gs::fight_kind], c.fight_kind_after) << c.what;
     EXPECT_EQ(fresh.g.character_wide(1, wide::char_level), 297) << c.what;
     EXPECT_EQ(fresh.points(1, 1, 6), 19) << c.what;
     // The panel's frame is drawn again.
     EXPECT_EQ(fresh.colour_at(0, 320), 15) << c.what;
     EXPECT_EQ(fresh.colour_at(1, 376), 14) << c.what;
-    EXPECT_EQ(fresh.draws(), 0) << c.what;
+    EXPECT_EQ(fresh.draws(), 1) << c.what;
   }
+}
+
+TEST_F(PartyCast, MiracleMenuInTheFightPassesTheClickedEntrysMiracleOn) {
+  // MIRACLE (53) offers three miracles drawn from 1..8: 1, 5 and 3 here.
+  g.spell_names[53] = SJ("MIRACLE");
+  g.character_wide(1, wide::char_level) = 300;
+  script({0, 0.5f, 0.25f});
+  bool looked = false;
+  backend.on_idle = [&] {
+    if (looked) return;
+    looked = true;
+    EXPECT_EQ(colour_at(184, 286), 15);
+    EXPECT_EQ(colour_at(185, 287), 1);
+  };
+  click(300, 330);
+  EXPECT_EQ(act(1, 2, 53, 0, 1), ActionEnd::countdown_done);
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(cast_line, "BORIS は MIRACLE を唱えた");
+  EXPECT_EQ(g.game_state[gs::miracle_choice], 5);
+  EXPECT_EQ(draws(), 3);
+  EXPECT_EQ(colour_at(184, 286), 0);
+  EXPECT_EQ(colour_at(185, 287), 0);
+  EXPECT_EQ(points(1, 1, 7), 19);
 }
 
 TEST_F(PartyCast, Dispel) {
@@ -292,9 +315,10 @@ TEST_F(PartyCast, ItemsCastFreeWithTheScrollsMultiplierAndMayBreak) {
 TEST_F(PartyCast, MiracleScrollIsWorkedWithoutPayment) {
   give_item(g, 0, 1, 9138, identified);
   g.character_wide(0, wide::char_level) = 300;
-  script({0.99f});
+  script({0.99f, 0.5f});  // the break roll, then WISH's miracle 4
   act(2, 14, 50, 0);
-  EXPECT_EQ(draws(), 1);
+  EXPECT_EQ(draws(), 2);
+  EXPECT_EQ(g.game_state[gs::miracle_choice], 4);
   EXPECT_EQ(g.game_state[gs::fight_kind], 0);
   EXPECT_EQ(g.game_state[gs::miracle_spell], 50);
   EXPECT_EQ(g.character_wide(0, wide::char_level), 300);
