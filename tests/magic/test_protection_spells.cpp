@@ -16,7 +16,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 // The fight fixture's party against group 0, "SLIME" (the other group slots
-// empty), with a fight for the casts to belong to.
+// empty), with a fight for the casts to belong to, and short spell names.
 struct DamageFixture : SpellFixture {
   Fight fight;
 
@@ -27,6 +27,9 @@ struct DamageFixture : SpellFixture {
     g.spell_names[20] = SJ("STORM");
     g.spell_names[25] = SJ("SMITE");
     g.spell_names[27] = SJ("WRATH");
+    g.spell_names[3] = SJ("VEIL");
+    g.spell_names[5] = SJ("WARD");
+    g.spell_names[17] = SJ("AEGIS");
   }
   void group(int grp, const std::string& name, std::vector<float> hp, float resistance = 0) {
     g.enemy_group_source[grp] = 1;
@@ -88,9 +91,6 @@ TEST(ArmourClass, FightLoweringAndPartyProtection) {
   for (const Case& c : cases) {
     DamageFixture m;
     Game& g = m.g;
-    g.spell_names[3] = SJ("VEIL");
-    g.spell_names[5] = SJ("WARD");
-    g.spell_names[17] = SJ("AEGIS");
     g.party_table[pt::protection_effect] = 77;
     for (int p = 1; p <= 2; ++p) {
       m.record(p, mr::member_ac) = 10;
