@@ -10,6 +10,7 @@
 #include "magic/healing.hpp"
 #include "magic/spell_routines.hpp"
 #include "magic/spell_standins.hpp"
+#include "magic/status_spells.hpp"
 #include "rules/combat_values.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
