@@ -291,6 +291,29 @@ TEST(StatusOnMembers, DeathBeforeTheMemberGoneMadLeavesHimWhereHeIs) {
   EXPECT_EQ(m.after_cast_line(), (Rows{"8,19,3:IMP は SLAY を唱えた | 10,24,3:BORIS は倒れた"}));
 }
 
+TEST(StatusOnMembers, AMonsterGroupCastsHoldAtTheParty) {
+  // IMP's turn in the round: its HOLD reaches both members; ALICE is held,
+  // BORIS resists, and the panel shows every member's HP afterwards.
+  StatusCast m;
+  Game& g = m.g;
+  m.f.acting_row = 2;
+  m.f.acting_index = 0;
+  m.f.party_x = 10;
+  m.f.party_y = 10;
+  m.monster(1, 0, ems::monster_spell) = hold;
+  m.monster(1, 0, ems::holy_casts) = 10;
+  m.script({0.5f, 0.99f, 0.5f, 0.1f});
+  monster_casts_spell(g, m.f);
+  EXPECT_EQ(m.draws(), 4);
+  EXPECT_EQ(m.monster(1, 0, ems::holy_casts), 0);
+  EXPECT_EQ(m.status(0), 101);
+  EXPECT_EQ(m.status(1), 1);
+  EXPECT_EQ(m.seen(), (Rows{"8,19,3:IMP は HOLD を唱えた", "8,19,3:IMP は HOLD を唱えた | 10,24,3:ALICE は麻痺してしまった",
+                            "8,19,3:IMP は HOLD を唱えた | 10,24,3:BORIS は呪文に抵抗した"}));
+  EXPECT_EQ(m.text(45, 18, 9), "       10");
+  EXPECT_EQ(m.text(45, 19, 9), "       10");
+}
+
 TEST(ResistanceLowering, FortyFiveOffEveryMonsterOfTheGroupWithoutARoll) {
   StatusCast m;
   Game& g = m.g;
