@@ -113,7 +113,7 @@ TEST(StatusOnMonsters, OddsRollsAndEffects) {
 
 TEST(StatusOnMonsters, EachLivingMonsterOfTheGroupRollsAndShowsItsLine) {
   // HOLD at a group of three with one at 0 HP: two monsters, two rolls of
-  // three draws, two messages; the group of one other group untouched.
+  // three draws, two messages; the monster of another group untouched.
   StatusCast m;
   Game& g = m.g;
   m.monster(0, 1, ems::monster_hp) = 0;
