@@ -11,6 +11,7 @@
 #include "magic/protection_spells.hpp"
 #include "magic/spell_routines.hpp"
 #include "magic/spell_standins.hpp"
+#include "magic/status_spells.hpp"
 #include "rules/combat_values.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"

@@ -114,6 +114,13 @@ void count_slain_monster(Game& g, const SpellCast& c) {
   if (count < 1) count = 0;
 }
 
+int mad_member_position(const Game& g, const SpellCast& c) { return c.fight ? mad_position(g, *c.fight) : 0; }
+
+void movement_refused(Game& g) {
+  g.rt.print_at(result_col, result_row_outside, SJ("移動できません"));
+  TMWAIT(g);
+}
+
 void spell_exit(Game& g, const SpellCast& c) {
   if (c.caster_found) {
     // The caster's own row, wherever a removal from the party moved him.

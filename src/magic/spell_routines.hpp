@@ -3,7 +3,8 @@
 // shares: a member's spell resistance, the margins by which a target escapes
 // a status or death spell, the "resisted" messages, the message line, cursor
 // and area, the HP figure of the combat panel, the bookkeeping of a monster
-// slain by a spell, and spell_exit, the common end of every cast.
+// slain by a spell, the member gone mad whom spells on the party pass over,
+// the refusal of a move, and spell_exit, the common end of every cast.
 //
 // A cast counts as in combat while spell_request is above 90 when a routine
 // runs (so a result code of 1000, 2000 or 2500 counts as in combat);
@@ -70,6 +71,14 @@ void refresh_member_hp(Game& g, const SpellCast& c);
 // One monster of group effect_index slain by the casting member: its kill,
 // the experience pool, the group's start level and count.
 void count_slain_monster(Game& g, const SpellCast& c);
+// The party position of the member gone mad, followed by his roster slot
+// wherever the party's clean-up moved him; 0 outside his fight (and for a
+// cast that belongs to no fight).
+int mad_member_position(const Game& g, const SpellCast& c);
+// A move the spell may not make: "移動できません" at column 24 of row 16 in
+// the text colour in force, and the pause. The cast then ends at spell_exit
+// as every cast does, spell_request as it was.
+void movement_refused(Game& g);
 // The common end of every cast: the casting member's pending_cast and
 // spell_multiplier cleared, the message area (in combat) or rows 14 and 16
 // from column 19 (outside) blanked. spell_request keeps what the cast left.

@@ -20,7 +20,6 @@ void SPM(Game&) {}
 
 void magic_school_entry(Game&, SpellCast&) {}
 void holy_cure_effects(Game&, SpellCast&) {}
-void holy_status_effects(Game&, SpellCast&) {}
 
 void map_floor_choice(Game& g) { map_view(g); }
 

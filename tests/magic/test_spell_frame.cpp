@@ -73,8 +73,8 @@ TEST(MonsterCastLine, MultiplierAndRefusals) {
     }
     m.record(1, mr::pending_cast) = 1003;
     m.record(2, mr::pending_cast) = 1002;
-    // A party of the dead: the damage strikes nobody, the frame is seen alone.
-    for (int s = 0; s < 2; ++s) g.field(s, fld::status_code) = 20000;
+    // Nobody the spells could strike: the cast line and its refusals alone.
+    m.status(0) = m.status(1) = 20000;
     g.game_state[gs::spell_request] = c.spell + 200;
     g.game_state[gs::spell_target] = 2102;  // monster 2 of group 1, at position 2
     m.script({});
@@ -104,6 +104,7 @@ TEST(MonsterCastLine, CopysSpellWithoutMultiplierCostsNothing) {
   g.field(0, fld::max_spell_points(0, MOD(g.spell_table(9, spl::level), 10))) = 100;
   float& left = g.enemy_group_mp(1, 0, MOD(g.spell_table(9, spl::level), 10) - 1);
   left = 37;
+  m.status(0) = m.status(1) = 20000;  // nobody to hold: the cast line alone
   g.game_state[gs::spell_request] = 209;
   g.game_state[gs::spell_target] = 100;
   SPL(g);
