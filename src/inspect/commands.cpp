@@ -63,6 +63,10 @@ constexpr Command command_table[] = {
      "of a member of level L, strength STR and hit bonus HB at a monster of armour class A with the hit\n"
      "penalty P, or of a monster of level L at a member of armour class AC with the defence modifier D",
      hit_command},
+    {"hotel", "hotel ROOM HP MAXHP GOLD",
+     "\"weeks W hp H gold G end E\": a stay at the hotel in room ROOM (1..5) of a member with those\n"
+     "whole values (0..2^53 - 1); E is lobby, refused (full HP in rooms 2..5), full or short",
+     hotel_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {
