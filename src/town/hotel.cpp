@@ -11,8 +11,8 @@
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
+#include "town/facility_entry.hpp"
 #include "town/town_music.hpp"
-#include "ui/member_chooser.hpp"
 
 namespace kal {
 
@@ -27,7 +27,6 @@ inline constexpr int prompt = 7;
 
 constexpr int leave = 0;
 constexpr int ignored = -1;
-constexpr int chooser_top = 120;
 constexpr int button_left = 118, button_right = 466;
 
 struct RoomButton {
@@ -49,28 +48,6 @@ constexpr int button_height = 28;
 
 const std::string& hotel_name(const Game& g) { return g.facility_texts[ft::first_facility + 2]; }
 int name_half(const Game& g) { return static_cast<int>(hotel_name(g).size()) / 2; }
-
-void play_hotel_tune(Game& g) {
-  if (g.game_state[gs::music_off] > 0) return;
-  g.rt.mci(tune_open_command(g, "-HOTEL."));
-  g.rt.mci("PLAY " + tune_alias(g));
-}
-
-// The member choice: the chosen position, 0 to leave.
-int choose_guest(Game& g) {
-  Runtime& rt = g.rt;
-  rt.cls();
-  rt.fill_box(0, 0, 639, 431, colour::frame, colour::frame);
-  rt.fill_box(20, 20, 619, 411, 0, 0);
-  // The title in the colour the screen before left.
-  rt.print_at(38 - name_half(g), 2, hotel_name(g));
-  rt.colour(colour::prompt);
-  rt.print_at(31, 5, SJ("誰が入りますか ?"));
-  g.game_state[gs::member_choice] = chooser_top;
-  g.game_state[gs::chooser_mark] = 0;
-  HYOJI2(g);
-  return to_int32(g.game_state[gs::member_choice]);
-}
 
 void draw_room_choice(Game& g, int slot) {
   Runtime& rt = g.rt;
@@ -153,10 +130,11 @@ int hotel_room_click(double x, double y) {
 
 Place hotel_screen(Game& g) {
   for (;;) {
-    play_hotel_tune(g);
+    play_facility_tune(g, "-HOTEL.");
     int position = 1;
     if (party_size(g) != 1) {
-      position = choose_guest(g);
+      // The title in the colour the screen before left.
+      position = facility_member_choice(g, 3, colour::frame);
       if (position == 0) {
         g.rt.mci("CLOSE " + tune_alias(g));
         return Place::Town;
