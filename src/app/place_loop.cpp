@@ -12,6 +12,7 @@
 #include "state/game_error.hpp"
 #include "town/facility_places.hpp"
 #include "town/hotel.hpp"
+#include "town/temple/temple.hpp"
 #include "town/pub.hpp"
 #include "town/shop/shop.hpp"
 #include "town/town_hub.hpp"

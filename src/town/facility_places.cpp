@@ -6,7 +6,6 @@
 
 namespace kal {
 
-Place temple_screen(Game&) { return Place::Town; }
 Place castle_screen(Game&) { return Place::Town; }
 
 void SPELL(Game&) {}
