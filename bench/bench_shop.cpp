@@ -4,6 +4,7 @@
 
 #include "state/encodings.hpp"
 #include "state/game_tables.hpp"
+#include "rules/hotel_stay.hpp"
 #include "town/shop/shop_buy.hpp"
 
 // The shop's fast-forward over every page of a full stock (all 10,000 items
@@ -22,3 +23,12 @@ static void BM_ShopFastForwardAllPages(benchmark::State& state) {
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_ShopFastForwardAllPages)->Unit(benchmark::kMicrosecond);
+
+// The longest hotel stay: 299,999,999 weeks in the large room.
+static void BM_HotelLongestStay(benchmark::State& state) {
+  for (auto _ : state) {
+    const kal::HotelStay s = kal::hotel_stay(2, 1, 300000000, 3000000000000);
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_HotelLongestStay)->Unit(benchmark::kNanosecond);

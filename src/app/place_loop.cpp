@@ -11,6 +11,8 @@
 #include "labyrinth/forward_move.hpp"
 #include "state/game_error.hpp"
 #include "town/facility_places.hpp"
+#include "town/hotel.hpp"
+#include "town/temple/temple.hpp"
 #include "town/pub.hpp"
 #include "town/shop/shop.hpp"
 #include "town/town_hub.hpp"

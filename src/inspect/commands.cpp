@@ -68,6 +68,10 @@ constexpr Command command_table[] = {
      "start state, without the screen: a line each, the miracle number (fixed or random mode) or the\n"
      "three offers separated by blanks (menu mode), a TAB, and the number of draws used",
      mrch_command},
+    {"hotel", "hotel ROOM HP MAXHP GOLD",
+     "\"weeks W hp H gold G end E\": a stay at the hotel in room ROOM (1..5) of a member with those\n"
+     "whole values (0..2^53 - 1); E is lobby, refused (full HP in rooms 2..5), full or short",
+     hotel_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

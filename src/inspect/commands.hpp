@@ -49,5 +49,6 @@ int monsters_command(Invocation& in);      // monster_commands.cpp
 int plan_scores_command(Invocation& in);   // monster_commands.cpp
 int hit_command(Invocation& in);           // hit_commands.cpp
 int mrch_command(Invocation& in);          // spell_commands.cpp
+int hotel_command(Invocation& in);         // town_commands.cpp
 
 }  // namespace kal::inspect

@@ -6,8 +6,6 @@
 
 namespace kal {
 
-Place hotel_screen(Game&) { return Place::Town; }
-Place temple_screen(Game&) { return Place::Town; }
 Place castle_screen(Game&) { return Place::Town; }
 
 void SPELL(Game&) {}

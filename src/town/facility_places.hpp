@@ -10,8 +10,6 @@ namespace kal {
 class Game;
 
 // The town facilities: they end by going to the town.
-Place hotel_screen(Game& g);
-Place temple_screen(Game& g);
 Place castle_screen(Game& g);
 
 // SPELL, the spell reference pages: changes nothing the pub reads.

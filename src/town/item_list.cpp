@@ -4,6 +4,7 @@
 
 #include "game/button.hpp"
 #include "game/game.hpp"
+#include "game/input_wait.hpp"
 #include "rules/item_names.hpp"
 #include "rules/item_price.hpp"
 #include "state/arith.hpp"
@@ -80,6 +81,28 @@ int item_list_click_row(double x, double y, int count) {
   for (int k = 1; k <= count; ++k)
     if (y >= 36 * k + 49 && y <= 36 * k + 77) return k;
   return 0;
+}
+
+void draw_item_list_back_button(Game& g) {
+  draw_button(g.rt, 162, 385, 238, 425);
+  g.rt.colour(colour::row);
+  g.rt.print_at(19, 22, SJ("0   戻る"));
+}
+
+int item_list_choice(Game& g, int count) {
+  for (;;) {
+    const int k = wait_key_or_click(g);
+    if (k == key::none) {
+      const double x = g.game_state[gs::mouse_x], y = g.game_state[gs::mouse_y];
+      if (x >= 162 && x <= 238 && y >= 385 && y <= 425) return 0;
+      const int row = item_list_click_row(x, y, count);
+      if (row != 0) return row;
+      continue;
+    }
+    if (k == '0') return 0;
+    const int row = key_value(k);
+    if (row >= 1 && row <= count) return row;
+  }
 }
 
 }  // namespace kal

@@ -34,4 +34,12 @@ int item_list_routine(Game& g, int mode);
 // x 162..500 and y 36k + 49..36k + 77, bounds included.
 int item_list_click_row(double x, double y, int count);
 
+// The back button of the item services: its outline and face, and "0   戻る"
+// in yellow at column 19, row 22.
+void draw_item_list_back_button(Game& g);
+// The wait of the item lists: the list number 1..count chosen by a digit key
+// or a click on its row, or 0 for "0" or the back button (162..238 by
+// 385..425); everything else is passed over.
+int item_list_choice(Game& g, int count);
+
 }  // namespace kal

@@ -170,7 +170,6 @@ TEST_F(TownHubTest, ChoicesSetTheirCellsAndGoToTheirPlace) {
     EXPECT_EQ(town_hub(g), facilities[c - 2]) << c;
     for (int i = 7; i <= 13; ++i) EXPECT_EQ(g.party_table[i], 0) << c << ":" << i;
   }
-  EXPECT_EQ(hotel_screen(g), Place::Town);
   key('6');
   EXPECT_EQ(town_hub(g), Place::Guild);
   EXPECT_TRUE(all_taken());

@@ -8,11 +8,11 @@
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
+#include "town/facility_entry.hpp"
 #include "town/item_list.hpp"
 #include "town/shop/shop.hpp"
 #include "town/shop/shop_services.hpp"
 #include "town/town_music.hpp"
-#include "ui/member_chooser.hpp"
 
 namespace kal {
 
@@ -28,7 +28,6 @@ inline constexpr int greyed = 5;
 
 constexpr int leave = 0;
 constexpr int ignored = -1;
-constexpr int chooser_top = 120;
 constexpr int most_carried = 8;
 
 struct MenuButton {
@@ -43,27 +42,11 @@ const MenuButton menu_buttons[] = {
 };
 constexpr int button_top = 389, button_bottom = 431, label_y = 401;
 
-void play_shop_tune(Game& g) {
-  if (g.game_state[gs::music_off] > 0) return;
-  g.rt.mci(tune_open_command(g, "-SHOP."));
-  g.rt.mci("PLAY " + tune_alias(g));
-}
-
-// The entry's screen and the member chooser: the chosen position, 0 to leave.
+// The entry's screen and the member chooser, the shop's name in yellow: the
+// chosen position, 0 to leave.
 int choose_member(Game& g) {
-  Runtime& rt = g.rt;
-  rt.cls();
-  rt.fill_box(0, 0, 639, 431, colour::frame, colour::frame);
-  rt.fill_box(20, 20, 619, 411, 0, 0);
-  const std::string& name = g.facility_texts[ft::first_facility + 1];
-  rt.colour(colour::text);
-  rt.print_at(38 - static_cast<int>(name.size()) / 2, 2, name);
-  rt.colour(colour::question);
-  rt.print_at(31, 5, SJ("誰が入りますか ?"));
-  g.game_state[gs::member_choice] = chooser_top;
-  g.game_state[gs::chooser_mark] = 0;
-  HYOJI2(g);
-  return to_int32(g.game_state[gs::member_choice]);
+  g.rt.colour(colour::text);
+  return facility_member_choice(g, 2, colour::frame);
 }
 
 int shopper(const Game& g) { return to_int32(g.game_state[gs::current_character]); }
@@ -150,7 +133,7 @@ int shop_menu_click(double x, double y) {
 
 Place shop_screen(Game& g) {
   for (;;) {
-    play_shop_tune(g);
+    play_facility_tune(g, "-SHOP.");
     const int member = party_size(g) == 1 ? 1 : choose_member(g);
     if (member == 0) {
       close_tune(g);

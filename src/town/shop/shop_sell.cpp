@@ -32,30 +32,6 @@ constexpr int back = 0;
 
 int shopper(const Game& g) { return to_int32(g.game_state[gs::current_character]); }
 
-// The back button of the item services.
-void draw_back_button(Game& g) {
-  draw_button(g.rt, 162, 385, 238, 425);
-  g.rt.colour(colour::text);
-  g.rt.print_at(19, 22, SJ("0   戻る"));
-}
-
-// The wait of the item lists: the list number 1..count chosen, or 0 (back).
-int list_choice(Game& g, int count) {
-  for (;;) {
-    const int k = wait_key_or_click(g);
-    if (k == key::none) {
-      const double x = g.game_state[gs::mouse_x], y = g.game_state[gs::mouse_y];
-      if (x >= 162 && x <= 238 && y >= 385 && y <= 425) return back;
-      const int row = item_list_click_row(x, y, count);
-      if (row != 0) return row;
-      continue;
-    }
-    if (k == '0') return back;
-    const int row = k >= '1' && k <= '9' ? k - '0' : 0;
-    if (row >= 1 && row <= count) return row;
-  }
-}
-
 // Why slot k cannot be sold: the first part of the refusal, or nothing.
 const char* sale_refusal(const GameTables& t, int slot, int k) {
   const float flags = t.field(slot, fld::item_flags(k));
@@ -72,13 +48,13 @@ void shop_sell_screen(Game& g) {
   const int slot = shopper(g);
   for (;;) {
     const int count = item_list_routine(g, item_list_mode::sell);
-    draw_back_button(g);
+    draw_item_list_back_button(g);
     int k = back;
     for (;;) {
       rt.print_at(1, 1, std::string(75, ' '));
       rt.colour(colour::prompt);
       rt.print_at(10, 1, g.character_names[slot] + SJ("  どのアイテムを売りますか ?"));
-      k = list_choice(g, count);
+      k = item_list_choice(g, count);
       if (k == back) return;
       rt.print_at(10, 1, std::string(68, ' '));
       rt.locate(20, 1);
@@ -126,11 +102,11 @@ void shop_identify_screen(Game& g) {
     rt.colour(colour::prompt);
     rt.print_at(68, 3, SJ("鑑別料"));
     rt.colour(colour::text);
-    draw_back_button(g);
+    draw_item_list_back_button(g);
     rt.colour(colour::prompt);
     rt.print_at(10, 1, g.character_names[slot] + SJ("  どのアイテムを鑑別しますか ?"));
     for (;;) {
-      const int k = list_choice(g, count);
+      const int k = item_list_choice(g, count);
       if (k == back) return;
       int s = 0;
       for (int seen = 0; s < 8 && seen < k;) {

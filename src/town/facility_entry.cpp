@@ -1,0 +1,40 @@
+#include "town/facility_entry.hpp"
+
+#include <string>
+
+#include "game/game.hpp"
+#include "state/arith.hpp"
+#include "state/encodings.hpp"
+#include "state/sjis.hpp"
+#include "town/town_music.hpp"
+#include "ui/member_chooser.hpp"
+
+namespace kal {
+
+namespace {
+constexpr int question_colour = 7;
+constexpr int chooser_top = 120;
+}  // namespace
+
+void play_facility_tune(Game& g, std::string_view cue) {
+  if (g.game_state[gs::music_off] > 0) return;
+  g.rt.mci(tune_open_command(g, cue));
+  g.rt.mci("PLAY " + tune_alias(g));
+}
+
+int facility_member_choice(Game& g, int facility, int frame_colour) {
+  Runtime& rt = g.rt;
+  rt.cls();
+  rt.fill_box(0, 0, 639, 431, frame_colour, frame_colour);
+  rt.fill_box(20, 20, 619, 411, 0, 0);
+  const std::string& name = g.facility_texts[ft::first_facility + facility - 1];
+  rt.print_at(38 - static_cast<int>(name.size()) / 2, 2, name);
+  rt.colour(question_colour);
+  rt.print_at(31, 5, SJ("誰が入りますか ?"));
+  g.game_state[gs::member_choice] = chooser_top;
+  g.game_state[gs::chooser_mark] = 0;
+  HYOJI2(g);
+  return to_int32(g.game_state[gs::member_choice]);
+}
+
+}  // namespace kal

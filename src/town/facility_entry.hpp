@@ -1,0 +1,19 @@
+#pragma once
+// What the town's facilities share on entering: the facility's tune and the
+// framed screen on which the member who goes in is chosen.
+#include <string_view>
+
+namespace kal {
+
+class Game;
+
+// Unless music is off: "OPEN" of the facility's tune `cue` ("-SHOP.", ...)
+// and "PLAY" under the current alias; their results are not read.
+void play_facility_tune(Game& g, std::string_view cue);
+
+// The whole screen in `frame_colour` with the black box inside, the name of
+// `facility` (1..5) centred on row 2 in the colour in force, "誰が入りますか ?"
+// in white and the member chooser: the chosen position, 0 to leave.
+int facility_member_choice(Game& g, int facility, int frame_colour);
+
+}  // namespace kal
