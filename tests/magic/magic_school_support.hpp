@@ -19,6 +19,8 @@ struct MagicFixture : SpellFixture {
   MagicFixture() {
     for (int grp = 0; grp < 4; ++grp) g.enemy_group_source[grp] = -1;
     for (int s = 31; s <= 60; ++s) g.spell_names[s] = "S" + std::to_string(s);
+    // Recorded floor 0: the margins come from the monsters' levels alone.
+    for (int s = 0; s < 6; ++s) g.field(s, fld::character_left_floor) = 0;
   }
 
   // Group grp: `count` monsters of `hp` each, named `name`, of a level, a

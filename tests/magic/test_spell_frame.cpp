@@ -73,6 +73,9 @@ TEST(MonsterCastLine, MultiplierAndRefusals) {
     }
     m.record(1, mr::pending_cast) = 1003;
     m.record(2, mr::pending_cast) = 1002;
+    // The party lies dead: the damage spells strike nobody, only the lines
+    // of the frame show.
+    for (int s = 0; s < 2; ++s) g.field(s, fld::status_code) = 20000;
     g.game_state[gs::spell_request] = c.spell + 200;
     g.game_state[gs::spell_target] = 2102;  // monster 2 of group 1, at position 2
     m.script({});
