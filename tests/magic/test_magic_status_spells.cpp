@@ -97,6 +97,7 @@ TEST(MagicStatus, OnMembers) {
       {"paralysis on a sleeping poisoned member", 2, 1011, 0, 0, {0.5f, 0.5f}, "ALICE は麻痺してしまった", 1111},
       {"stoning keeps the lower digits", 3, 1011, 0, 0, {0.5f, 0.5f}, "ALICE は石化してしまった", 11011},
       {"column 4 of 4: the kind drawn last", 4, 1, 0, 0, {0.5f, 0.5f, 0.6f}, "ALICE は麻痺してしまった", 101},
+      {"column 4 of 4: the margin roll before the kind", 4, 1, 0, 0, {0.5f, 0.9f, 0.1f}, "ALICE は眠ってしまった", 11},
       {"column 4 of 6: 1 to 4, 3 and up stone", 6, 1, 0, 0, {0.5f, 0.5f, 0.6f}, "ALICE は石化してしまった", 10001},
       {"resisted by the resistance roll: one draw", 1, 1, 50, 0, {0.49f}, "ALICE は呪文に抵抗した", 1},
       {"margin 0: 40 percent escape", 1, 1, 0, 0, {0.5f, 0.39f}, "ALICE は呪文に抵抗した", 1},
