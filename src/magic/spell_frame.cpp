@@ -8,6 +8,7 @@
 #include "game/message_pause.hpp"
 #include "labyrinth/standins.hpp"
 #include "magic/healing.hpp"
+#include "magic/magic_school.hpp"
 #include "magic/protection_spells.hpp"
 #include "magic/spell_routines.hpp"
 #include "magic/spell_standins.hpp"

@@ -18,8 +18,8 @@ void MIRACLE(Game& g) {
 
 void SPM(Game&) {}
 
-void magic_school_entry(Game&, SpellCast&) {}
 void holy_cure_effects(Game&, SpellCast&) {}
+void teleport_dispatch(Game&, SpellCast&) {}
 
 void map_floor_choice(Game& g) { map_view(g); }
 

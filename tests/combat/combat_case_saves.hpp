@@ -62,6 +62,39 @@ inline GameTables combat_case_state(float option_digits) {
   return t;
 }
 
+// combat_magic: EVE, a class-7 character of level 10 with points in both
+// schools (holy spell 1; the magic spells 31, 32, 35 and 37, her level-2
+// points spent), and FRED, a mage of level 5 knowing 31 and 32; message_wait
+// 0, pictures off.
+inline GameTables magic_case_state() {
+  GameTables t = town_roster_state({{"EVE", 7, 1, 1}, {"FRED", 2, 1, 1}});
+  t.party_table[pt::party_size] = 2;
+  for (int p = 1; p <= 2; ++p) t.party_table[pt::party_members(p)] = static_cast<float>(p);
+  t.game_state[gs::message_wait] = 0;
+  t.game_state[gs::pictures_off] = 1;
+  const double levels[] = {10, 5};
+  const double hp[] = {120, 40};
+  for (int s = 0; s < 2; ++s) {
+    t.character_wide(s, wide::char_level) = levels[s];
+    t.character_wide(s, wide::char_hp) = hp[s];
+    t.character_wide(s, wide::char_max_hp) = hp[s];
+  }
+  t.field(0, fld::first_known_spells) = 1;
+  t.field(0, fld::first_known_spells + 6) = 10011;
+  t.field(0, fld::first_known_spells + 7) = 10;
+  t.field(0, fld::spell_points(0, 1)) = 2;
+  t.field(0, fld::max_spell_points(0, 1)) = 2;
+  const float magic[][2] = {{3, 3}, {0, 2}, {4, 4}};  // levels 1..3: current, maximum
+  for (int l = 1; l <= 3; ++l) {
+    t.field(0, fld::spell_points(1, l)) = magic[l - 1][0];
+    t.field(0, fld::max_spell_points(1, l)) = magic[l - 1][1];
+  }
+  t.field(1, fld::first_known_spells + 6) = 11;
+  t.field(1, fld::spell_points(1, 1)) = 4;
+  t.field(1, fld::max_spell_points(1, 1)) = 4;
+  return t;
+}
+
 inline std::string combat_case_path(const CombatCaseSave& c) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }

@@ -8,6 +8,7 @@
 //                                game's reader holds VALUE in CELL
 //                                (option_digits, saved_message_wait,
 //                                music_off, music_format, music_path_prefix)
+//   save field S F VALUE         ... holds VALUE in character_fields(S, F)
 //   save-last TEXT               the last line of the save file is TEXT
 // Prints each failed probe; exit status 0 when all hold.
 #include <cstdio>
@@ -84,7 +85,9 @@ struct Prober {
     }
     if (verb == "save") {
       std::string cell, want;
+      int slot = 0, field = 0;
       in >> cell;
+      if (cell == "field") in >> slot >> field;
       in.get();
       want.assign(std::istreambuf_iterator<char>(in), {});
       kal::GameTables t;
@@ -96,6 +99,7 @@ struct Prober {
       else if (cell == "music_off") got << t.game_state[kal::gs::music_off];
       else if (cell == "music_format") got << t.game_state[kal::gs::music_format];
       else if (cell == "music_path_prefix") got << kal::utf8_from_sjis(t.music_path_prefix());
+      else if (cell == "field") got << t.character_fields(slot, field);
       else return "unknown cell " + cell;
       return got.str() == want ? "" : cell + " is " + got.str();
     }
