@@ -45,8 +45,12 @@ std::string_view prompt_for_count(int counter) {
 }
 
 int wait_with_prompt(Game& g, int col, int row, int wrap_above) {
-  arm_click(g);
   int counter = 0;
+  return wait_with_running_prompt(g, col, row, counter, wrap_above);
+}
+
+int wait_with_running_prompt(Game& g, int col, int row, int& counter, int wrap_above) {
+  arm_click(g);
   for (;;) {
     const int k = g.rt.inkey();
     if (k != key::none || clicked(g)) return finish(g, k);

@@ -18,8 +18,6 @@ void MIRACLE(Game& g) {
   CCHEC2(g);
 }
 
-void SPM(Game&) {}
-
 void magic_school_entry(Game&, SpellCast&) {}
 void holy_cure_effects(Game&, SpellCast&) {}
 void holy_protection_effects(Game&, SpellCast&) {}

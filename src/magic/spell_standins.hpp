@@ -1,7 +1,7 @@
 #pragma once
 // The spell procedures and effects built later; until then these stand in:
-// MRCH chooses nothing; MIRACLE runs only its closing steps; SPM changes
-// nothing. The effects SPL hands a spell to (the magic school, the holy
+// MRCH chooses nothing; MIRACLE runs only its closing steps. The effects
+// SPL hands a spell to (the magic school, the holy
 // cures and revival, protection and damage, status and utility spells)
 // return at once, so that the cast ends at spell_exit with no effect; the
 // floor-map viewer runs the map key's stand-in.
@@ -10,7 +10,6 @@ class Game;
 struct SpellCast;
 void MRCH(Game& g);
 void MIRACLE(Game& g);
-void SPM(Game& g);
 
 void magic_school_entry(Game& g, SpellCast& c);
 void holy_cure_effects(Game& g, SpellCast& c);

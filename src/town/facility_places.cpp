@@ -10,6 +10,4 @@ Place hotel_screen(Game&) { return Place::Town; }
 Place temple_screen(Game&) { return Place::Town; }
 Place castle_screen(Game&) { return Place::Town; }
 
-void SPELL(Game&) {}
-
 }  // namespace kal
