@@ -9,7 +9,7 @@
 #include "combat/rounds.hpp"
 #include "game/game.hpp"
 #include "game/message_pause.hpp"
-#include "magic/spell_standins.hpp"
+#include "magic/spell_learning.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/hit_chance.hpp"
 #include "rules/item_properties.hpp"

@@ -44,7 +44,9 @@ std::string_view prompt_for_count(int counter);
 // Button"; a key or click waiting already ends the wait before any prompt is
 // printed. The prompt stays on screen. Returns like wait_key_or_click.
 int wait_with_prompt(Game& g, int col, int row, int wrap_above = prompt_wrap_above);
-// The same wait on a counter that the caller keeps from one wait to the next.
+// The same wait for a screen whose poll counter runs on from one wait to the
+// next: `counter` is where the last wait left it, and is left where this one
+// ends.
 int wait_with_running_prompt(Game& g, int col, int row, int& counter, int wrap_above = prompt_wrap_above);
 
 }  // namespace kal

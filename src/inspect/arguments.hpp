@@ -73,6 +73,8 @@ class Invocation {
 
   // The operands left must be exactly `count`.
   void expect_count(std::size_t count) const;
+  // The number of operands left.
+  std::size_t count() const { return operands_.size(); }
   // Operand `index` as a whole number within low..high.
   long long number(std::size_t index, long long low = LLONG_MIN, long long high = LLONG_MAX) const;
 

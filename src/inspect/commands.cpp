@@ -45,6 +45,11 @@ constexpr Command command_table[] = {
      "DRAINED (0..16777216) levels drained in the fight: a line \"cost level experience\", the levels\n"
      "taken, the level after the cast and the experience it leaves",
      levelcost_command},
+    {"spellpoints", "spellpoints S P N [N ...]",
+     "for each level N (-10^15..10^15) a line: N and the maximum points of spell levels 1..8 at level N\n"
+     "in a school that starts at level S and opens a spell level every P levels (each -16777216..16777216;\n"
+     "a step below 1 counts as 1), separated by blanks",
+     spellpoints_command},
     {"monster", "monster N [--labyrinth L]",
      "the record of monster number N (0..29999) as the fight's generator leaves it: its 37 fields,\n"
      "a TAB, the true name, a TAB, the unidentified name, a TAB, the number of draws used;\n"

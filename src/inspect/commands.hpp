@@ -44,6 +44,7 @@ int prices_command(Invocation& in);        // item_commands.cpp
 int exp_command(Invocation& in);           // experience_commands.cpp
 int exptable_command(Invocation& in);      // experience_commands.cpp
 int levelcost_command(Invocation& in);     // experience_commands.cpp
+int spellpoints_command(Invocation& in);   // experience_commands.cpp
 int monster_command(Invocation& in);       // monster_commands.cpp
 int monsters_command(Invocation& in);      // monster_commands.cpp
 int plan_scores_command(Invocation& in);   // monster_commands.cpp

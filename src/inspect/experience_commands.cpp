@@ -3,15 +3,20 @@
 // levelcost CLASS LEVEL DRAINED: a level-costing cast by a member of class
 // CLASS at level LEVEL with DRAINED levels drained in the fight: the levels
 // taken, the level left and the experience set (SPU's level cost).
+// spellpoints S P N [N ...]: the maximum spell points of spell levels 1..8
+// at each level N for a school of start level S and step P
+// (maximum_point_rule).
 // exptable: the guild's experience table (town/guild/experience_table.hpp): a
 // header line, one line per level 2..20 with the level and the eight classes'
 // figures, then "21+" with each class's increment, fields separated by TABs.
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "inspect/commands.hpp"
 #include "magic/spell_payment.hpp"
 #include "rules/experience.hpp"
+#include "rules/spell_points.hpp"
 #include "state/class_table.hpp"
 #include "state/game_tables.hpp"
 #include "town/guild/experience_table.hpp"
@@ -58,6 +63,22 @@ int levelcost_command(Invocation& in) {
   std::snprintf(line, sizeof line, "%.0f %.0f %.0f\n", cost, tables->character_wide(0, wide::char_level),
                 tables->character_wide(0, wide::char_experience));
   in.out << line;
+  return 0;
+}
+
+int spellpoints_command(Invocation& in) {
+  if (in.count() < 3) throw BadOperands{};
+  // Start levels and steps as the class table's single-precision cells hold them.
+  const double start = static_cast<double>(in.number(0, -16777216, 16777216));
+  const double step = static_cast<double>(in.number(1, -16777216, 16777216));
+  std::vector<long long> levels;
+  for (std::size_t i = 2; i < in.count(); ++i) levels.push_back(in.number(i, -1000000000000000LL, 1000000000000000LL));
+  for (const long long level : levels) {
+    in.out << level;
+    for (int l = 1; l <= spell_levels; ++l)
+      in.out << ' ' << static_cast<long long>(maximum_spell_points(static_cast<double>(level), start, step, l));
+    in.out << '\n';
+  }
   return 0;
 }
 

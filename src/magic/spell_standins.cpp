@@ -16,8 +16,6 @@ void MIRACLE(Game& g) {
   CCHEC2(g);
 }
 
-void SPM(Game&) {}
-
 void holy_cure_effects(Game&, SpellCast&) {}
 void teleport_dispatch(Game&, SpellCast&) {}
 

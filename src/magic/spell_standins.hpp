@@ -1,6 +1,6 @@
 #pragma once
 // The spell procedures and effects built later; until then these stand in:
-// MIRACLE runs only its closing steps; SPM changes nothing. The effects SPL
+// MIRACLE runs only its closing steps. The effects SPL
 // hands a spell to (the magic school's types 14 up, the holy cures and
 // revival) return at once, so that the cast ends at spell_exit with no
 // effect; the floor-map viewer runs the map key's stand-in.
@@ -8,7 +8,6 @@ namespace kal {
 class Game;
 struct SpellCast;
 void MIRACLE(Game& g);
-void SPM(Game& g);
 
 void holy_cure_effects(Game& g, SpellCast& c);
 void teleport_dispatch(Game& g, SpellCast& c);

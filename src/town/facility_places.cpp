@@ -8,6 +8,4 @@ namespace kal {
 
 Place castle_screen(Game&) { return Place::Town; }
 
-void SPELL(Game&) {}
-
 }  // namespace kal

@@ -1,5 +1,5 @@
 #pragma once
-// The places and screens the town and the pub lead to that are not built yet.
+// The places the town leads to that are not built yet.
 // Each one shows nothing and comes back at once, to where the finished screen
 // returns, leaving the tables as the finished screen would on its plainest
 // way through. Remove each one when its screen is built.
@@ -11,8 +11,5 @@ class Game;
 
 // The town facilities: they end by going to the town.
 Place castle_screen(Game& g);
-
-// SPELL, the spell reference pages: changes nothing the pub reads.
-void SPELL(Game& g);
 
 }  // namespace kal

@@ -325,6 +325,27 @@ TEST_F(MonsterMeleeTest, LevelDrain) {
   }
 }
 
+TEST_F(MonsterMeleeTest, DrainedPriestLosesThePointsOfTheLostLevels) {
+  // ALICE, class 1, drained from 7 to 4: her holy maxima 6, 4, 2 become
+  // 4, 2, 0 and her points fall by as much; no learning roll is drawn.
+  group(egr::monster_drain) = 3;
+  g.field(0, fld::character_identity_code) = 1;
+  g.character_wide(0, wide::char_level) = 7;
+  const float before[] = {6, 4, 2, 1}, maximum_after[] = {4, 2, 0, 0}, current_after[] = {4, 2, 0, 0};
+  for (int l = 1; l <= 4; ++l) {
+    g.field(0, fld::max_spell_points(0, l)) = before[l - 1];
+    g.field(0, fld::spell_points(0, l)) = before[l - 1];
+  }
+  learn_spell(g, 0, 10);
+  turn(std::vector<float>{roll(1)} + effects(0.5f, 0.5f, 0.5f, 0.5f) + std::vector<float>{0.0f, 0.0f, 0.0f});
+  EXPECT_EQ(g.character_wide(0, wide::char_level), 4);
+  for (int l = 1; l <= 4; ++l) {
+    EXPECT_EQ(g.field(0, fld::max_spell_points(0, l)), maximum_after[l - 1]) << l;
+    EXPECT_EQ(g.field(0, fld::spell_points(0, l)), current_after[l - 1]) << l;
+  }
+  EXPECT_TRUE(knows_spell(g, 0, 10)) << "a drain forgets nothing";
+}
+
 TEST_F(MonsterMeleeTest, DrainLeavesAtLeastOneMaximumHp) {
   group(egr::monster_drain) = 2;
   g.character_wide(0, wide::char_max_hp) = 10;

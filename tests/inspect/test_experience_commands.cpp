@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "inspect_test_support.hpp"
 #include "magic/spell_payment.hpp"
@@ -63,6 +64,19 @@ TEST(InspectExperience, LevelCostAgreesWithThePayment) {
   for (const auto& bad : {std::vector<std::string>{"levelcost", "8", "1", "0"}, {"levelcost", "0", "0", "0"},
                           {"levelcost", "0", "5", "-1"}, {"levelcost", "0", "5"}})
     EXPECT_EQ(test::inspect(bad).status, 2) << bad[1] << " " << bad[2];
+}
+
+TEST(InspectExperience, SpellPointsPrintALinePerLevel) {
+  EXPECT_EQ(test::inspect({"spellpoints", "1", "3", "4", "22", "9000000"}).out,
+            "4 4 2 0 0 0 0 0 0\n22 9 9 9 9 8 6 4 2\n9000000 999 998 997 996 995 994 993 992\n");
+  EXPECT_EQ(test::inspect({"spellpoints", "4", "4", "3"}).out, "3 0 0 0 0 0 0 0 0\n");
+  EXPECT_EQ(test::inspect({"spellpoints", "1", "0", "3"}).out, "3 7 5 3 0 0 0 0 0\n");
+  for (const auto& bad : {std::vector<std::string>{"spellpoints", "1", "3"}, {"spellpoints", "1", "3", "4", "x"},
+                          {"spellpoints", "1", "3", "1000000000000001"}, {"spellpoints", "16777217", "3", "4"}}) {
+    const test::Inspected c = test::inspect(bad);
+    EXPECT_EQ(c.status, 2) << bad.back();
+    EXPECT_EQ(c.out, "") << "nothing printed before a bad operand";
+  }
 }
 
 }  // namespace

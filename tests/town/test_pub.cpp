@@ -54,7 +54,8 @@ TEST_F(PubTest, OnlyPoisonedInTownListsNobodyAndTheSpellListLeadsBackToTown) {
   key('1');  // refused at once: back to the prompt
   key('2');
   key('3');
-  key('5');  // the spell list, then the whole pub again, which finds nobody
+  key('5');  // the spell list, left at once, then the whole pub again, which finds nobody
+  key('0');
   EXPECT_EQ(pub_screen(g), Place::Town);
   EXPECT_TRUE(drawn);
   EXPECT_TRUE(all_taken());
