@@ -63,6 +63,13 @@ constexpr Command command_table[] = {
      "of a member of level L, strength STR and hit bonus HB at a monster of armour class A with the hit\n"
      "penalty P, or of a monster of level L at a member of armour class AC with the defence modifier D",
      hit_command},
+    {"chest", "chest F L A RC N [--mirror]",
+     "N chests in turn from the generator's start state, on floor F (1..30000) after a fight whose\n"
+     "first enemy group had level L (0..30000), with A (1..6) members able to act and reward class\n"
+     "RC (1..3; --mirror: the fight against the party's copies, class 3): per chest the trap (\"-\" for\n"
+     "gold only), a TAB, the items as \"V:W\" separated by blanks (\"-\" for none), a TAB, the gold's\n"
+     "total after its cap (\"-\" in the mirror fight), a TAB, the share, a TAB, the draws it used",
+     chest_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

@@ -48,5 +48,6 @@ int monster_command(Invocation& in);       // monster_commands.cpp
 int monsters_command(Invocation& in);      // monster_commands.cpp
 int plan_scores_command(Invocation& in);   // monster_commands.cpp
 int hit_command(Invocation& in);           // hit_commands.cpp
+int chest_command(Invocation& in);         // chest_commands.cpp
 
 }  // namespace kal::inspect
