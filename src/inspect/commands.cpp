@@ -77,6 +77,13 @@ constexpr Command command_table[] = {
      "\"weeks W hp H gold G end E\": a stay at the hotel in room ROOM (1..5) of a member with those\n"
      "whole values (0..2^53 - 1); E is lobby, refused (full HP in rooms 2..5), full or short",
      hotel_command},
+    {"chest", "chest F L A RC N [--mirror]",
+     "N chests in turn from the generator's start state, on floor F (1..30000) after a fight whose\n"
+     "first enemy group had level L (0..30000), with A (1..6) members able to act and reward class\n"
+     "RC (1..3; --mirror: the fight against the party's copies, class 3): per chest the trap (\"-\" for\n"
+     "gold only), a TAB, the items as \"V:W\" separated by blanks (\"-\" for none), a TAB, the gold's\n"
+     "total after its cap (\"-\" in the mirror fight), a TAB, the share, a TAB, the draws it used",
+     chest_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

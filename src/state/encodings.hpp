@@ -55,6 +55,14 @@ inline bool is_dead(double s) { return s == status::dead; }
 inline bool is_soul(double s) { return s == status::soul; }
 inline bool is_lost(double s) { return s == status::lost; }
 
+// A condition added to a status without losing the others. Poison sets the
+// thousands digit and keeps the lower three digits and the whole
+// ten-thousands (a soul, 25000, becomes 21000); paralysis sets the hundreds
+// digit; stoning puts the status below 10000 back into the ten-thousands.
+inline float poisoned_status(double s) { return to_single(MOD(s, 1000) + 1000.0 + INT(s / 10000) * 10000); }
+inline float paralysed_status(double s) { return to_single(INT(s / 1000) * 1000 + 100.0 + MOD(s, 100)); }
+inline float stoned_status(double s) { return to_single(MOD(s, 10000) + 10000.0); }
+
 // ---------------------------------------------------------------------------
 // character_identity_code (field 1): class + 100 x alignment + 1000 x race.
 struct Identity {
