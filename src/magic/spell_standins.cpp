@@ -21,7 +21,6 @@ void MIRACLE(Game& g) {
 void SPM(Game&) {}
 
 void magic_school_entry(Game&, SpellCast&) {}
-void holy_cure_effects(Game&, SpellCast&) {}
 void holy_protection_effects(Game&, SpellCast&) {}
 void holy_status_effects(Game&, SpellCast&) {}
 

@@ -2,7 +2,7 @@
 // The spell procedures and effects built later; until then these stand in:
 // MRCH chooses nothing; MIRACLE runs only its closing steps; SPM changes
 // nothing. The effects SPL hands a spell to (the magic school, the holy
-// cures and revival, protection and damage, status and utility spells)
+// protection and damage, status and utility spells)
 // return at once, so that the cast ends at spell_exit with no effect; the
 // floor-map viewer runs the map key's stand-in.
 namespace kal {
@@ -13,7 +13,6 @@ void MIRACLE(Game& g);
 void SPM(Game& g);
 
 void magic_school_entry(Game& g, SpellCast& c);
-void holy_cure_effects(Game& g, SpellCast& c);
 void holy_protection_effects(Game& g, SpellCast& c);
 void holy_status_effects(Game& g, SpellCast& c);
 // SPL with map_view_request above 0: the viewer, which ends SPL itself
