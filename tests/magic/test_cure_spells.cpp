@@ -218,7 +218,7 @@ TEST(Revival, ASoulLostByAFailureLeavesThePartyInTheSameCast) {
   EXPECT_EQ(g.party_table[pt::party_size], 3);
   EXPECT_EQ((std::vector<float>{m.party(1), m.party(2), m.party(3), m.party(4)}), (std::vector<float>{1, 3, 4, 0}));
   for (int f = 0; f < mr::fields; ++f) {
-    const float moved = f < mr::moving_fields;
+    const bool moved = f < mr::moving_fields;
     EXPECT_EQ(g.member_record(0, f), f == mr::pending_cast ? 0 : 100 + f) << f;  // the caster's
     EXPECT_EQ(g.member_record(1, f), moved ? 300 + f : 200 + f) << f;
     EXPECT_EQ(g.member_record(2, f), moved ? 400 + f : 300 + f) << f;
