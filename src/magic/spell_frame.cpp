@@ -7,6 +7,7 @@
 #include "game/game.hpp"
 #include "game/message_pause.hpp"
 #include "labyrinth/standins.hpp"
+#include "magic/cure_spells.hpp"
 #include "magic/healing.hpp"
 #include "magic/magic_school.hpp"
 #include "magic/protection_spells.hpp"

@@ -16,7 +16,6 @@ void MIRACLE(Game& g) {
   CCHEC2(g);
 }
 
-void holy_cure_effects(Game&, SpellCast&) {}
 void teleport_dispatch(Game&, SpellCast&) {}
 
 void map_floor_choice(Game& g) { map_view(g); }

@@ -38,29 +38,14 @@ void bubble(GameTables& t, OutOfOrder out_of_order) {
   }
 }
 
+// A lost member's place in the party is given up: his floor, position and
+// HP become 0 (his level stays) and he leaves the party.
 void remove_member(GameTables& t, int k) {
-  const int n = party_size(t);
   const int s = party_member_slot(t, k);
   t.character_fields(s, fld::character_left_floor) = 0;
   t.character_fields(s, fld::character_left_position) = 0;
   t.character_wide(s, wide::char_hp) = 0;
-
-  for (int j = k; j <= n - 1; ++j) {
-    t.party_table[pt::party_members(j)] = t.party_table[pt::party_members(j + 1)];
-    for (int f = 0; f < mr::moving_fields; ++f) t.member_record(j - 1, f) = t.member_record(j, f);
-  }
-  for (int f = 0; f < mr::moving_fields; ++f) t.member_record(n - 1, f) = 0;
-
-  const float entry = static_cast<float>(s + 1);
-  for (int f = 0; f <= n - 1; ++f) {
-    if (t.saved_party_order[f] != entry) continue;
-    for (int j = f; j <= n - 2; ++j) t.saved_party_order[j] = t.saved_party_order[j + 1];
-    t.saved_party_order[n - 1] = 0;
-    break;
-  }
-
-  t.party_table[pt::party_members(n)] = 0;
-  t.party_table[pt::party_size] = static_cast<float>(n - 1);
+  take_out_of_party(t, k);
 }
 
 bool holds_recorded(const GameTables& t, int p) {
@@ -120,18 +105,35 @@ void swap_positions(GameTables& t, int a, int b) {
   for (int f = 0; f < mr::moving_fields; ++f) std::swap(t.member_record(a - 1, f), t.member_record(b - 1, f));
 }
 
-void remove_lost_members(GameTables& t) {
-  for (;;) {
-    int k = 0;
-    for (int p = 1; p <= party_size(t); ++p) {
-      if (status_at(t, p) >= lost) {
-        k = p;
-        break;
-      }
-    }
-    if (k == 0) return;
-    remove_member(t, k);
+int first_lost_position(const GameTables& t) {
+  for (int p = 1; p <= party_size(t); ++p)
+    if (status_at(t, p) >= lost) return p;
+  return 0;
+}
+
+void take_out_of_party(GameTables& t, int k) {
+  const int n = party_size(t);
+  const int s = party_member_slot(t, k);
+  for (int j = k; j <= n - 1; ++j) {
+    t.party_table[pt::party_members(j)] = t.party_table[pt::party_members(j + 1)];
+    for (int f = 0; f < mr::moving_fields; ++f) t.member_record(j - 1, f) = t.member_record(j, f);
   }
+  for (int f = 0; f < mr::moving_fields; ++f) t.member_record(n - 1, f) = 0;
+
+  const float entry = static_cast<float>(s + 1);
+  for (int f = 0; f <= n - 1; ++f) {
+    if (t.saved_party_order[f] != entry) continue;
+    for (int j = f; j <= n - 2; ++j) t.saved_party_order[j] = t.saved_party_order[j + 1];
+    t.saved_party_order[n - 1] = 0;
+    break;
+  }
+
+  t.party_table[pt::party_members(n)] = 0;
+  t.party_table[pt::party_size] = static_cast<float>(n - 1);
+}
+
+void remove_lost_members(GameTables& t) {
+  for (int k = first_lost_position(t); k != 0; k = first_lost_position(t)) remove_member(t, k);
 }
 
 void sort_party(GameTables& t) {

@@ -14,6 +14,18 @@ namespace kal {
 // saved_party_order.
 void remove_lost_members(GameTables& t);
 
+// The first position 1..party_size whose member is lost (status 30000 or
+// more); 0 when there is none.
+int first_lost_position(const GameTables& t);
+
+// Takes the member at position k (1..party_size) out of the party: the
+// members behind him move up with fields 0..35 of their member_record rows,
+// the old last row and party cell are cleared, party_size drops by one and
+// his entry leaves saved_party_order (the later cells of its first
+// party_size cells move forward, the last of them becomes 0; unchanged when
+// he is not there). Nothing of his roster row changes.
+void take_out_of_party(GameTables& t, int k);
+
 // Sorts the party stably: able members (status 1 or 1001) first, the other
 // living (12000 or less) next, the dead and souls (20000 or more) last.
 void sort_party(GameTables& t);
