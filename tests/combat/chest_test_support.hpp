@@ -11,11 +11,13 @@
 #include "combat/chest.hpp"
 #include "command_phase_test_support.hpp"
 #include "rules/chest_trap.hpp"
+#include "state/spell_table.hpp"
 
 namespace kal::testing {
 
 struct ChestFixture : CommandPhaseFixture {
   ChestFixture() {
+    fill_spell_table(g);
     party({5, 5, 5});
     for (int t = 0; t < 15; ++t) g.trap_names[t] = "TRAP" + std::to_string(t);
     g.party_table[pt::current_floor] = 12;
