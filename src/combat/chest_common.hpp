@@ -1,6 +1,7 @@
 #pragma once
 // What the chest's screens share among themselves: clearing text rows, the
 // member who can act, the party's cell and the chest's messages.
+#include <functional>
 #include <string>
 
 #include "combat/chest.hpp"
@@ -21,6 +22,13 @@ bool chest_member_can_act(const Game& g, int p);
 // its ability digits 1), or `versed` when that class has besides a fighting
 // or spell ability (hundreds, thousands or ten-thousands digit 1).
 int chest_skill_factor(const Game& g, int p, int plain, int thief, int versed);
+
+// The member for an identification or a chest spell: the question at
+// column 30, row 3 in white, then `choose` (buttons and wait, the result in
+// menu_choice) until `accepted` takes the member; 0 for back. A party of one
+// is not asked: its member is taken or, refused, the party goes back.
+int ask_chest_member(Game& g, Fight& f, const std::string& question, const std::function<void()>& choose,
+                     const std::function<bool(int)>& accepted);
 
 // Whether the party's cell (inside the bonus labyrinth its cell there,
 // bonus_labyrinth_position) is a spell-nullification cell (content code 5).

@@ -42,21 +42,14 @@ bool can_cast_chest_spell(const Game& g, int p, int spell) {
 // for back (a party of one whose member cannot cast goes back too).
 int choose_chest_caster(Game& g, Fight& f, int spell) {
   Runtime& rt = g.rt;
-  const bool alone = party_size(g) == 1;
-  for (;;) {
-    if (alone) {
-      f.menu_choice = 1;
-    } else {
-      rt.colour(7);
-      rt.print_at(30, 3, spell == identification_spell ? SJ("誰が判別の呪文を唱えますか ?")
-                                                        : SJ("誰が解除の呪文を唱えますか ?"));
-      draw_member_buttons(g, [&](int p) { return can_cast_chest_spell(g, p, spell); });
-      choose_member_input(g, f);
-      if (f.menu_choice == 0) return 0;
-    }
-    if (can_cast_chest_spell(g, f.menu_choice, spell)) break;
-    if (alone) return 0;
-  }
+  const std::string& question =
+      spell == identification_spell ? SJ("誰が判別の呪文を唱えますか ?") : SJ("誰が解除の呪文を唱えますか ?");
+  const auto choose = [&] {
+    draw_member_buttons(g, [&](int p) { return can_cast_chest_spell(g, p, spell); });
+    choose_member_input(g, f);
+  };
+  if (ask_chest_member(g, f, question, choose, [&](int p) { return can_cast_chest_spell(g, p, spell); }) == 0)
+    return 0;
   rt.fill_box(232, 97, 600, 316, 0, 0);
   g.game_state[gs::current_character] = static_cast<float>(party_member_slot(g, f.menu_choice));
   g.game_state[gs::spell_request] = static_cast<float>(spell);
@@ -127,23 +120,17 @@ ChestNext disarm_by_power(Game& g, bool stopped) {
 ChestNext identify_by_skill(Game& g, Fight& f) {
   Runtime& rt = g.rt;
   if (!someone_left_to_identify(g)) return ChestNext::menu;
-  const bool alone = party_size(g) == 1;
-  for (;;) {
-    if (alone) {
-      f.menu_choice = 1;
-    } else {
-      rt.colour(7);
-      rt.print_at(30, 3, SJ("誰が罠の判別をしますか ?"));
-      f.chooser_greying = 1;
-      choose_member(g, f);
-      f.chooser_greying = 0;
-      if (f.menu_choice == 0) return ChestNext::menu;
-    }
-    const int p = f.menu_choice;
+  const auto choose = [&] {
+    // The members who have tried or cannot act are greyed.
+    f.chooser_greying = 1;
+    choose_member(g, f);
+    f.chooser_greying = 0;
+  };
+  const auto may_try = [&](int p) {
     g.game_state[gs::current_character] = static_cast<float>(party_member_slot(g, p));
-    if (g.game_state[gs::identify_tried(p)] == 0 && chest_member_can_act(g, p)) break;
-    if (alone) return ChestNext::menu;
-  }
+    return g.game_state[gs::identify_tried(p)] == 0 && chest_member_can_act(g, p);
+  };
+  if (ask_chest_member(g, f, SJ("誰が罠の判別をしますか ?"), choose, may_try) == 0) return ChestNext::menu;
   const int p = f.menu_choice;
   rt.fill_box(232, 97, 600, 316, 0, 0);
   g.game_state[gs::identify_tried(p)] = 1;

@@ -1,6 +1,7 @@
 // The treasure chest's entry and screen: the trap roll, the announcement with
 // its tune and picture, the chest menu with its keys and clicks, and the
 // dispatch to the menu's actions.
+#include <functional>
 #include <string>
 
 #include "combat/chest.hpp"
@@ -92,6 +93,23 @@ int chest_skill_factor(const Game& g, int p, int plain, int thief, int versed) {
   if (digit(digits, 1) != 1) return plain;
   if (digit(digits, 2) == 1 || digit(digits, 3) == 1 || digit(digits, 4) == 1) return versed;
   return thief;
+}
+
+int ask_chest_member(Game& g, Fight& f, const std::string& question, const std::function<void()>& choose,
+                     const std::function<bool(int)>& accepted) {
+  const bool alone = party_size(g) == 1;
+  for (;;) {
+    if (alone) {
+      f.menu_choice = 1;
+    } else {
+      g.rt.colour(7);
+      g.rt.print_at(30, 3, question);
+      choose();
+      if (f.menu_choice == 0) return 0;
+    }
+    if (accepted(f.menu_choice)) return f.menu_choice;
+    if (alone) return 0;
+  }
 }
 
 bool chest_on_nullification_cell(const Game& g) {
