@@ -274,5 +274,29 @@ TEST_F(ChestScreenTest, NoPictureWhenTheFileIsMissingOrThePicturesAreOff) {
   }
 }
 
+// A whole chest: floor 12, L 7, reward class 2, three able in a party of
+// four; forced by member 1. Draws: the class test, the trap (16: none), the
+// first item's chance, its bonus rolls (+10, +500), its rarity roll, W = 7
+// with the roll of its rare-item rule, the second item's chance (0.9: none),
+// the gold. Waits for the loot of the opened chest to be handed out.
+TEST_F(ChestScreenTest, DISABLED_AScriptedChest) {
+  party({5, 5, 5, 5});
+  status(2) = 101;
+  give_item(g, 0, 1, 5, identified);
+  keys("11");
+  script({0.5f, 0.9f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.5f});
+  treasure_chest(g, f);
+  EXPECT_EQ(draws(), 10);
+  EXPECT_TRUE(backend.queue.empty());
+  ASSERT_EQ(pauses.size(), 4u);  // the chest found, no trap, the item, the gold
+  EXPECT_EQ(line_from(pauses[1].view, 28, 6), "宝箱に罠は無かった");
+  EXPECT_EQ(line_from(pauses[2].view, 28, 9), "M0は");
+  EXPECT_EQ(line_from(pauses[2].view, 26, 11), "LANCE ? を手にいれた");
+  EXPECT_EQ(line_from(pauses[3].view, 26, 11), "それぞれ  13  の金を手にいれた");
+  EXPECT_EQ(g.field(0, fld::item_slot(2)), 7);
+  EXPECT_EQ(g.field(0, fld::item_flags(2)), 0);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(g.character_wide(s, wide::char_gold), 13) << s;
+}
+
 }  // namespace
 }  // namespace kal::testing
