@@ -11,6 +11,7 @@
 #include "combat/chest.hpp"
 #include "command_phase_test_support.hpp"
 #include "rules/chest_trap.hpp"
+#include "state/item_words.hpp"
 #include "state/spell_table.hpp"
 
 namespace kal::testing {
@@ -18,6 +19,7 @@ namespace kal::testing {
 struct ChestFixture : CommandPhaseFixture {
   ChestFixture() {
     fill_spell_table(g);
+    fill_item_words(g);
     party({5, 5, 5});
     for (int t = 0; t < 15; ++t) g.trap_names[t] = "TRAP" + std::to_string(t);
     g.party_table[pt::current_floor] = 12;

@@ -244,6 +244,7 @@ TEST_F(ChestActionTest, TypedTrapNames) {
     EXPECT_EQ(draws(), c.right ? 2 : 1) << c.what;
   }
   // The prompt and the member's name.
+  f.chest_trap = 6;
   fresh();
   key('2');
   keys("SPIKE");

@@ -8,14 +8,12 @@
 
 #include "chest_test_support.hpp"
 #include "rules/item_names.hpp"
-#include "state/item_words.hpp"
 
 namespace kal::testing {
 namespace {
 
 struct ChestItemTest : ChestFixture {
   ChestItemTest() {
-    fill_item_words(g);
     f.chest_trap = 4;
     f.chest_choice = 6;
     // M0's bag: slot 1 the identification scroll 258, slot 2 a broken slot,
