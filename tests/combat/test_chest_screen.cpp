@@ -144,6 +144,9 @@ TEST_F(ChestScreenTest, TheMenu) {
   script({});
   EXPECT_EQ(chest_menu(g, f), 3);
   EXPECT_EQ(f.chest_choice, 3);
+  // The menu leaves yellow in force, after the red entry too.
+  rt.print_at(0, 23, "x");
+  EXPECT_EQ(text_colour(0, 23), 6);
   const ScreenView& v = view(0);
   EXPECT_EQ(v.pixel(440, 151), 0);
   EXPECT_EQ(v.pixel(441, 152), 0);
