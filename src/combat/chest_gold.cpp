@@ -41,13 +41,4 @@ void leave_chest(Game& g, Fight&) {
   rt.mci("CLOSE " + tune_alias(g));
 }
 
-void treasure_chest_standin(Game& g, Fight& f) {
-  g.rt.mci("CLOSE " + tune_alias(g));
-  if (g.game_state[gs::mad_member] > 0) {
-    leave_chest(g, f);
-    return;
-  }
-  chest_gold(g, f);
-}
-
 }  // namespace kal

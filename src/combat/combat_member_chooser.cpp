@@ -1,5 +1,6 @@
 // The combat member chooser: a button per party member and a back button,
 // answered by a digit key or a click on a member's row.
+#include <functional>
 #include <string>
 
 #include "combat/rounds.hpp"
@@ -38,19 +39,23 @@ int chooser_click(double x, double y, int size) {
 
 }  // namespace
 
-void choose_member(Game& g, Fight& f) {
+void draw_member_buttons(Game& g, const std::function<bool(int)>& boxed) {
   Runtime& rt = g.rt;
   draw_button(rt, 423, 132, 483, 168);
   rt.gtext(412, 142, SJ("0  戻る"), colour::label);
   for (int p = 1; p <= party_size(g); ++p) {
     const int y0 = row_top(p);
-    int c = colour::label;
-    if (greyed(g, f, p))
-      c = colour::greyed;
-    else
+    int c = colour::greyed;
+    if (boxed(p)) {
+      c = colour::label;
       draw_button(rt, 254, y0, 391, y0 + 28);
+    }
     rt.gtext(232, y0 + 6, number_str(p) + "  " + g.character_names[party_member_slot(g, p)], c);
   }
+}
+
+void choose_member(Game& g, Fight& f) {
+  draw_member_buttons(g, [&](int p) { return !greyed(g, f, p); });
   choose_member_input(g, f);
 }
 

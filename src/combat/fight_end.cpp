@@ -139,7 +139,7 @@ void combat_victory(Game& g, Fight& f) {
   if (f.able_member_count > 0) {
     share_experience(g, f);
     TMWAIT(g);
-    treasure_chest_standin(g, f);
+    treasure_chest(g, f);
   }
   g.game_state[gs::spell_request] = 0;
   combat_aftermath(g, f);

@@ -7,6 +7,7 @@
 // Every function works on the game's tables and on the fight's working
 // values (Fight). Party positions p are 1..party_size, their member_record
 // rows p - 1; enemy group slots g 0..3; monster indices m 0..8.
+#include <functional>
 #include <string>
 
 #include "combat/fight.hpp"
@@ -92,6 +93,10 @@ CommandStep cancel_spell_command(Game& g, Fight& f);
 // menu_choice (0 back, 1..party_size) and choice_by_key.
 void choose_member(Game& g, Fight& f);
 void choose_member_input(Game& g, Fight& f);
+// The chooser's buttons alone: the back button and, for each position p, the
+// label " p  name" on a button when boxed(p), without one in colour 5
+// otherwise.
+void draw_member_buttons(Game& g, const std::function<bool(int)>& boxed);
 
 // group_pictures.cpp: the message-time dialog, then the group pictures again.
 void combat_message_time(Game& g, Fight& f);

@@ -3,6 +3,7 @@
 // directory.
 #include <fstream>
 
+#include "../support/solid_bitmap.hpp"
 #include "fight_test_support.hpp"
 #include "game/error_handler.hpp"
 #include "labyrinth/entrance_screen.hpp"
@@ -32,34 +33,7 @@ struct AnnouncementTest : FightFixture {
   }
   // A 4 x 4 picture of one palette colour, as picture number n.
   void picture(int n, int colour) {
-    const Rgb c = kPalette[static_cast<std::size_t>(colour)];
-    std::string b = "BM";
-    auto le32 = [&](std::uint32_t v) {
-      for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto le16 = [&](std::uint32_t v) {
-      for (int i = 0; i < 2; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    le32(54 + 48);
-    le32(0);
-    le32(54);
-    le32(40);
-    le32(4);
-    le32(4);
-    le16(1);
-    le16(24);
-    le32(0);
-    le32(48);
-    le32(2835);
-    le32(2835);
-    le32(0);
-    le32(0);
-    for (int i = 0; i < 16; ++i) {
-      b += static_cast<char>(c & 0xFF);
-      b += static_cast<char>((c >> 8) & 0xFF);
-      b += static_cast<char>((c >> 16) & 0xFF);
-    }
-    std::ofstream(dir.path() / monster_picture_file(n), std::ios::binary) << b;
+    std::ofstream(dir.path() / monster_picture_file(n), std::ios::binary) << solid_bitmap(colour);
   }
   std::vector<std::string> commands() { return rt.music().record(); }
   // Group 0 of monster number n on floor 5 (strength 12), whose number is

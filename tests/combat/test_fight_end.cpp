@@ -19,6 +19,8 @@ struct FightEndTest : FightFixture {
       g.enemy_group_count[slot] = 0;
     }
     remember_order();
+    // A victory's chest gives gold only (with the first draw above 0.3).
+    f.reward_class = 1;
   }
   void remember_order() {
     for (int c = 0; c < 8; ++c)
@@ -49,9 +51,9 @@ TEST_F(FightEndTest, VictoryTidiesThePartyAndGoesOnToTheAftermath) {
   mark(10, 10) = 1;
   rt.fill_box(0, 0, 639, 431, 15, 15);
   for (int row = 0; row <= 15; ++row) rt.print_at(0, row, std::string(80, 'x'));
-  script({0.5f});
+  script({0.5f, 0.5f});
   combat_victory(g, f);
-  EXPECT_EQ(draws(), 1);  // the chest gold's doubling test
+  EXPECT_EQ(draws(), 2);  // the gold-only chest's test, the gold's doubling test
   EXPECT_EQ(status(0), 1);
   EXPECT_EQ(status(1), 1001);
   EXPECT_EQ(status(2), 111);
@@ -72,6 +74,7 @@ TEST_F(FightEndTest, VictoryRestoresTheOrderOfTheFightsStart) {
   party({5, 5, 5});
   remember_order();
   swap_positions(g, 1, 3);  // [CARL, BORIS, ALICE] during the fight
+  script({0.5f, 0.5f});
   combat_victory(g, f);
   for (int p = 1; p <= 3; ++p) EXPECT_EQ(party_member_slot(g, p), p - 1) << p;
 }

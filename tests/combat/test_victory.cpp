@@ -15,6 +15,8 @@ namespace {
 
 struct VictoryTest : FightFixture {
   VictoryTest() {
+    // The chest gives gold only when the first draw is above 0.3.
+    f.reward_class = 1;
     g.party_table[pt::current_floor] = 1;
     g.game_state[gs::message_wait] = 20;
     backend.on_pause = [this](int) {
@@ -63,14 +65,14 @@ TEST_F(VictoryTest, ShareOfThePoolAmongTheAbleMembers) {
     double pool;
     double share;
     const char* digits;  // the share as printed, from column 35
-    long draws;          // all of them the chest gold's
+    long draws;          // the gold-only chest's test, then the gold's
   };
   const Case cases[] = {
-      {"pool 100, three able: 33 each, 1 lost", {1, 1001, 111, 11}, 100, 33, " 33 ", 1},
-      {"sleepers woken share", {1011, 101, 10001, 20000}, 7, 7, " 7 ", 1},
-      {"the remainder is lost", {1, 1, 1, 1, 1, 1}, 5, 0, " 0 ", 2},  // gold 4 each: drawn again
-      {"fifteen digits printed whole", {1}, 999999999999999.0, 999999999999999.0, " 999999999999999 ", 1},
-      {"from 10^15 the D form", {1}, 3e15, 3e15, " 3D+015 ", 1},
+      {"pool 100, three able: 33 each, 1 lost", {1, 1001, 111, 11}, 100, 33, " 33 ", 2},
+      {"sleepers woken share", {1011, 101, 10001, 20000}, 7, 7, " 7 ", 2},
+      {"the remainder is lost", {1, 1, 1, 1, 1, 1}, 5, 0, " 0 ", 3},  // gold 4 each: drawn again
+      {"fifteen digits printed whole", {1}, 999999999999999.0, 999999999999999.0, " 999999999999999 ", 2},
+      {"from 10^15 the D form", {1}, 3e15, 3e15, " 3D+015 ", 2},
   };
   for (const Case& c : cases) {
     members(c.statuses);
@@ -79,7 +81,7 @@ TEST_F(VictoryTest, ShareOfThePoolAmongTheAbleMembers) {
     pool(c.pool);
     g.game_state[gs::spell_request] = 105;
     shots.clear();
-    script({0.5f, 0.5f});
+    script({0.5f, 0.5f, 0.5f});
     combat_victory(g, f);
     ASSERT_EQ(shots.size(), 2u) << c.what;  // the share, then the gold
     EXPECT_EQ(shots[0].row9, "パーティーのメンバーは") << c.what;
@@ -106,7 +108,7 @@ TEST_F(VictoryTest, ExperienceAndKillsAreCapped) {
   experience(0) = 999999999999990.0;
   experience(1) = 5e15;
   g.character_wide(0, wide::char_kills) = 1e13;
-  script({0.5f});
+  script({0.5f, 0.5f});
   combat_victory(g, f);
   EXPECT_EQ(experience(0), 999999999999999.0);
   EXPECT_EQ(experience(1), 999999999999999.0);
@@ -141,11 +143,12 @@ TEST_F(VictoryTest, CatalogueMarksOfTheIdentifiedGroupsPresentAtTheStart) {
     flags(c.mark.element) = c.mark.before;
     g.game_state[gs::mirror_fight] = c.mirror;
     const float element_2000 = flags(2000);
-    script({0.5f});
+    script({0.5f, 0.5f});
     combat_victory(g, f);
     EXPECT_EQ(flags(c.mark.element), c.mark.after) << c.what;
     EXPECT_EQ(flags(2000), element_2000) << c.what;
-    EXPECT_EQ(draws(), c.mirror == 1 ? 0 : 1) << c.what;  // the chest gold's
+    // The gold-only chest's test; the gold's draw but in a mirror fight.
+    EXPECT_EQ(draws(), c.mirror == 1 ? 1 : 2) << c.what;
     flags(c.mark.element) = 0;
   }
 }
@@ -155,12 +158,16 @@ TEST_F(VictoryTest, MirrorFightWithEveryCopyIdentifiedMarksNothing) {
   for (int slot = 0; slot < 4; ++slot) group(slot, static_cast<float>(slot + 1), true);
   g.game_state[gs::mirror_fight] = 1;
   g.party_table[pt::current_floor] = 100;
-  script({});
+  // The mirror fight's class 3 always gives a chest: the party leaves it.
+  f.reward_class = 3;
+  key('0');
+  script({0.5f, 0.95f});
   combat_victory(g, f);
   EXPECT_EQ(flags(0), 0);
-  EXPECT_EQ(draws(), 0);  // the mirror fight's gold draws nothing
-  EXPECT_EQ(gold(0), 3000);
-  EXPECT_EQ(gold(1), 3000);
+  EXPECT_EQ(draws(), 2);  // the class test and the trap
+  EXPECT_EQ(f.chest_trap, 15);
+  EXPECT_EQ(gold(0), 0);
+  EXPECT_EQ(gold(1), 0);
 }
 
 TEST_F(VictoryTest, NobodyAbleToActGetsNoMessageNoPauseNoChest) {
@@ -217,7 +224,7 @@ TEST_F(VictoryTest, TheChestsGoldFollowsTheShare) {
   g.party_table[pt::current_floor] = 12;
   f.enemy_group_start_level[0] = 7;
   pool(100);
-  script({0.5f});
+  script({0.5f, 0.5f});
   combat_victory(g, f);
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[1].row9, "パーティーのメンバーは");
@@ -225,7 +232,7 @@ TEST_F(VictoryTest, TheChestsGoldFollowsTheShare) {
   EXPECT_EQ(shots[1].row11.substr(0, line.size()), line);
   for (int s = 0; s < 4; ++s) EXPECT_EQ(gold(s), 13) << s;
   EXPECT_EQ(experience(2), 0);
-  EXPECT_EQ(draws(), 1);
+  EXPECT_EQ(draws(), 2);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 # by key with kalderon-headless, and wherever the game then waits in a fight
 # (a member's command menu, the group list or the confirmation) adds Enter
 # (the default command, group 1, accept) until the fight is over; a
-# negotiation question is answered "1" (fight) unless the script answers it.
+# negotiation question is answered "1" (fight) unless the script answers it;
+# the chest a won fight leaves is left unopened ("0").
 # With --flee a member's menu is answered "R" (the whole party flees) in
 # place of Enter; with --last only the fight that the script's last key
 # leaves waiting is played. Writes the script with those keys to stdout:
@@ -47,6 +48,9 @@ for i, line in enumerate(base):
                 sys.stdout.write("\n".join(out) + "\n")
                 sys.exit("a fight goes on after 400 keys")
             out.append("key R" if flee and WAITS[0] in shot else "key ENTER")
+            continue
+        if "宝箱をどうしますか ?" in shot:
+            out.append("key 0")
             continue
         if "交渉を求めています" in shot:
             following = next((l for l in base[i + 1:] if l.startswith("key") or l.startswith("click")), "")
