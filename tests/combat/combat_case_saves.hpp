@@ -125,7 +125,7 @@ inline GameTables holy_case_state() {
 
 // combat_miracle: GWEN, a mage of level 19, the lowest level at which she
 // may cast MIRACLE (53, a magic spell of level 7 that costs a level), with
-// one point at that level; HUGO, a fighter of level 1.
+// two magic points at each level up to 7; HUGO, a fighter of level 1.
 inline GameTables miracle_case_state() {
   GameTables t = town_roster_state({{"GWEN", 2, 1, 1}, {"HUGO", 0, 1, 1}});
   t.party_table[pt::party_size] = 2;
@@ -139,8 +139,10 @@ inline GameTables miracle_case_state() {
     t.character_wide(s, wide::char_max_hp) = 300;
   }
   t.field(0, fld::first_known_spells + 10) = 100;  // spell 53
-  t.field(0, fld::spell_points(1, 7)) = 1;
-  t.field(0, fld::max_spell_points(1, 7)) = 1;
+  for (int l = 1; l <= 7; ++l) {
+    t.field(0, fld::spell_points(1, l)) = 2;
+    t.field(0, fld::max_spell_points(1, l)) = 2;
+  }
   return t;
 }
 
