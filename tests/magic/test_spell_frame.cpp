@@ -198,13 +198,14 @@ TEST(SpellDispatch, WhatEachKindOfCastReaches) {
     if (type < 5 || type > 11) continue;
     SpellFixture f;
     f.g.spell_names[spell] = SJ("S") + std::to_string(spell);
-    f.g.enemy_group_count[0] = 1;
-    f.g.enemy_monster_state(0, 0, ems::monster_hp) = 10;
+    f.g.enemy_group_count[0] = 2;
+    for (int i = 0; i < 2; ++i) f.g.enemy_monster_state(0, i, ems::monster_hp) = 10;
     f.script({});
     f.cast(spell, 1, 1, 2, false);
     EXPECT_EQ(f.seen(), Rows{"14,24,5:BORIS は S" + std::to_string(spell) + " X 2 を唱えた"}) << spell;
     EXPECT_EQ(f.draws(), 0) << spell;
     EXPECT_EQ(f.status(0), 1) << spell;
+    EXPECT_EQ(f.g.enemy_monster_state(0, 1, ems::monster_hp), 10) << spell;
     EXPECT_EQ(f.message_rows(), Rows{}) << spell;
   }
   g.game_state[gs::miracle_member] = 4;
