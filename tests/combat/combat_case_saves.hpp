@@ -95,6 +95,57 @@ inline GameTables magic_case_state() {
   return t;
 }
 
+// combat_holy: six priests of level 4 (too weak for the kobolds to flee
+// from), knowledge 3 (a group is rarely identified by a round's roll), each
+// knowing the holy spells 1 to 6, 9, 12, 20, 22, 26 and 30 with 20 points at
+// every level (so the multiplier's small grid is offered); ANNA is hurt.
+inline GameTables holy_case_state() {
+  const char* names[] = {"ANNA", "BEN", "CLARA", "DIRK", "EMMA", "FINN"};
+  std::vector<RosterEntry> roster;
+  for (const char* n : names) roster.push_back({n, 1, 1, 1});
+  GameTables t = town_roster_state(roster);
+  t.party_table[pt::party_size] = 6;
+  for (int p = 1; p <= 6; ++p) t.party_table[pt::party_members(p)] = static_cast<float>(p);
+  t.game_state[gs::message_wait] = 0;
+  t.game_state[gs::pictures_off] = 1;
+  const float known[] = {11111, 1001, 10, 10000, 10, 10001};  // spells 1..30, five a field
+  for (int s = 0; s < 6; ++s) {
+    t.character_wide(s, wide::char_level) = 4;
+    t.character_wide(s, wide::char_hp) = s == 0 ? 150 : 200;
+    t.character_wide(s, wide::char_max_hp) = 200;
+    t.field(s, fld::attribute(2)) = 3;
+    for (int k = 0; k < 6; ++k) t.field(s, fld::first_known_spells + k) = known[k];
+    for (int l = 1; l <= 8; ++l) {
+      t.field(s, fld::spell_points(0, l)) = 20;
+      t.field(s, fld::max_spell_points(0, l)) = 20;
+    }
+  }
+  return t;
+}
+
+// combat_miracle: GWEN, a mage of level 19, the lowest level at which she
+// may cast MIRACLE (53, a magic spell of level 7 that costs a level), with
+// two magic points at each level up to 7; HUGO, a fighter of level 1.
+inline GameTables miracle_case_state() {
+  GameTables t = town_roster_state({{"GWEN", 2, 1, 1}, {"HUGO", 0, 1, 1}});
+  t.party_table[pt::party_size] = 2;
+  for (int p = 1; p <= 2; ++p) t.party_table[pt::party_members(p)] = static_cast<float>(p);
+  t.game_state[gs::message_wait] = 0;
+  t.game_state[gs::pictures_off] = 1;
+  const double levels[] = {19, 1};
+  for (int s = 0; s < 2; ++s) {
+    t.character_wide(s, wide::char_level) = levels[s];
+    t.character_wide(s, wide::char_hp) = 300;
+    t.character_wide(s, wide::char_max_hp) = 300;
+  }
+  t.field(0, fld::first_known_spells + 10) = 100;  // spell 53
+  for (int l = 1; l <= 7; ++l) {
+    t.field(0, fld::spell_points(1, l)) = 2;
+    t.field(0, fld::max_spell_points(1, l)) = 2;
+  }
+  return t;
+}
+
 inline std::string combat_case_path(const CombatCaseSave& c) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }

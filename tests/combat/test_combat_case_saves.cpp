@@ -10,6 +10,8 @@ TEST(CombatCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   for (const CombatCaseSave& c : combat_case_saves())
     expect_fixture_file(combat_case_path(c), save_bytes_of(combat_case_state(c.option_digits)));
   expect_fixture_file(combat_case_path({"combat_magic", 0}), save_bytes_of(magic_case_state()));
+  expect_fixture_file(combat_case_path({"combat_holy", 0}), save_bytes_of(holy_case_state()));
+  expect_fixture_file(combat_case_path({"combat_miracle", 0}), save_bytes_of(miracle_case_state()));
 }
 
 }  // namespace

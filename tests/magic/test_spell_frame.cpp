@@ -183,12 +183,30 @@ TEST(SpellDispatch, WhatEachKindOfCastReaches) {
   ASSERT_EQ(g.spell_table(9, spl::effect_type) >= 5 && g.spell_table(9, spl::effect_type) <= 11, true);
   ASSERT_EQ(g.spell_table(7, spl::effect_type), 17);
   ASSERT_EQ(g.spell_table(53, spl::effect_type), 15);
-  for (int spell : {9, 7, 38}) {
+  for (int spell : {7, 38}) {
     SpellFixture f;
     f.script({});
     f.cast(spell, 1, 1, 1, false);
     EXPECT_EQ(f.pauses.size(), 1u) << spell;
     EXPECT_EQ(f.draws(), 0) << spell;
+  }
+  // Every holy spell of types 5 to 11 in the built table (the damage and
+  // status spells), times 2 at a monster and a member: its line on row 14,
+  // its one pause, no roll, nothing struck, nothing left on the screen.
+  for (int spell = 1; spell <= 30; ++spell) {
+    const float type = g.spell_table(spell, spl::effect_type);
+    if (type < 5 || type > 11) continue;
+    SpellFixture f;
+    f.g.spell_names[spell] = SJ("S") + std::to_string(spell);
+    f.g.enemy_group_count[0] = 2;
+    for (int i = 0; i < 2; ++i) f.g.enemy_monster_state(0, i, ems::monster_hp) = 10;
+    f.script({});
+    f.cast(spell, 1, 1, 2, false);
+    EXPECT_EQ(f.seen(), Rows{"14,24,5:BORIS は S" + std::to_string(spell) + " X 2 を唱えた"}) << spell;
+    EXPECT_EQ(f.draws(), 0) << spell;
+    EXPECT_EQ(f.status(0), 1) << spell;
+    EXPECT_EQ(f.g.enemy_monster_state(0, 1, ems::monster_hp), 10) << spell;
+    EXPECT_EQ(f.message_rows(), Rows{}) << spell;
   }
   g.game_state[gs::miracle_member] = 4;
   m.cast(53, 1, 1307, 1);

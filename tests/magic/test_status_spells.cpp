@@ -8,6 +8,8 @@
 
 #include "combat/rounds.hpp"
 #include "rules/combat_values.hpp"
+#include "rules/monster_records.hpp"
+#include "state/encodings.hpp"
 #include "spell_test_support.hpp"
 
 namespace kal::testing {
@@ -331,6 +333,42 @@ TEST(ResistanceLowering, FortyFiveOffEveryMonsterOfTheGroupWithoutARoll) {
   const std::string line = "8,24,5:ALICE は WEAKEN を唱えた | 10,24,5:ORC は呪文抵抗力を減らされた";
   EXPECT_EQ(m.after_cast_line(), (Rows{line, line, line}));
   EXPECT_EQ(g.game_state[gs::spell_request], 130);
+}
+
+}  // namespace
+}  // namespace kal::testing
+
+namespace kal::testing {
+namespace {
+
+TEST(StatusOnMembers, AGeneratedPriestPlansHoldAndCastsItOnItsTurn) {
+  // Group 1 is monster 19 of the labyrinth's records, PRIEST, of holy level
+  // 2; against a party without casters HOLD (9, holy level 2) scores best.
+  // Its plan and its turn run as in a round, on the generator's own draws:
+  // ALICE is held, BORIS (agility 50) resists.
+  StatusCast m;
+  Game& g = m.g;
+  g.field(1, fld::attribute(4)) = 50;
+  generate_monster_record(g, g.rng, 1, 19);
+  ASSERT_EQ(digit(g.enemy_group_record(1, egr::attack_digits), 3), 2);
+  g.enemy_group_count[1] = 1;
+  m.monster(1, 0, ems::monster_hp) = 10;
+  m.monster(1, 0, ems::monster_max_hp) = 10;
+  set_monster_spell_slots(g, 1, 0, 2, ems::holy_casts);
+  ASSERT_EQ(m.monster(1, 0, ems::holy_casts), 23);
+  m.f.living_count = 2;
+  m.f.party_x = 10;
+  m.f.party_y = 10;
+  monster_planning(g, m.f);
+  EXPECT_EQ(m.monster(1, 0, ems::monster_spell), hold);
+  m.f.acting_row = 2;
+  m.f.acting_index = 0;
+  monster_turn(g, m.f);
+  EXPECT_EQ(m.monster(1, 0, ems::holy_casts), 13);  // one cast of level 2 spent
+  EXPECT_EQ(m.seen(), (Rows{"8,19,3:PRIEST は HOLD を唱えた", "8,19,3:PRIEST は HOLD を唱えた | 10,24,3:ALICE は麻痺してしまった",
+                            "8,19,3:PRIEST は HOLD を唱えた | 10,24,3:BORIS は呪文に抵抗した"}));
+  EXPECT_EQ(m.status(0), 101);
+  EXPECT_EQ(m.status(1), 1);
 }
 
 }  // namespace
