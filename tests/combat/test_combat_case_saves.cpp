@@ -10,6 +10,8 @@ TEST(CombatCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   for (const CombatCaseSave& c : combat_case_saves())
     expect_fixture_file(combat_case_path(c), save_bytes_of(combat_case_state(c.option_digits)));
   expect_fixture_file(combat_case_path({"combat_magic", 0}), save_bytes_of(magic_case_state()));
+  for (const CombatCaseSave& c : travel_case_saves())
+    expect_fixture_file(combat_case_path(c), save_bytes_of(travel_case_state()));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ using Rows = std::vector<std::string>;
 
 // The prompt's rows as they stand while the floor is asked.
 struct Prompt {
-  std::string input, note, here;
-  int input_colour = -1;
+  std::string input, note, here, ask;
+  int input_colour = -1, ask_colour = -1;
 };
 
 Prompt watch_prompt(TravelFixture& m) {
@@ -26,6 +26,8 @@ Prompt watch_prompt(TravelFixture& m) {
     p.input_colour = m.rt.text().cell(27, 19).colour;
     p.note = m.text(19, 21, 34);
     p.here = m.text(23, 23, 30);
+    p.ask = m.text(21, 17, 24);
+    p.ask_colour = m.rt.text().cell(21, 17).colour;
   };
   m.teleport(false, m.g.game_state[gs::spell_multiplier]);
   m.backend.on_idle = nullptr;
@@ -81,6 +83,8 @@ TEST(Teleport, TheRangeOfFloorsAndTheNote) {
     const Prompt p = watch_prompt(m);
     EXPECT_EQ(trimmed(p.input), c.input) << c.what;
     EXPECT_EQ(p.input_colour, 6) << c.what;
+    EXPECT_EQ(p.ask, "地下何階に移動しますか ?") << c.what;
+    EXPECT_EQ(p.ask_colour, 7) << c.what;
     EXPECT_EQ(trimmed(p.note), c.note) << c.what;
     EXPECT_EQ(trimmed(p.here), "現在は地下 " + std::to_string(static_cast<long>(c.start)) + " 階にいます") << c.what;
     EXPECT_TRUE(m.backend.queue.empty()) << c.what;
