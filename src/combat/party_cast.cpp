@@ -12,7 +12,7 @@
 #include "magic/miracle_choice.hpp"
 #include "magic/spell_payment.hpp"
 #include "magic/spell_frame.hpp"
-#include "magic/spell_standins.hpp"
+#include "magic/miracles.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/item_properties.hpp"
 #include "rules/item_slots.hpp"

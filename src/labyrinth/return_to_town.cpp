@@ -37,7 +37,9 @@ void KIKAN(Game& g) {
   ExploredTable& archive = g.explored_archive;
   const int key = draw_explored_key(g.rng, archive);
   g.game_state[gs::file_activity] = 3;
-  if (g.game_state[gs::explored_save_off] != 1) {
+  // Floor 0 (an item's teleport in town answered with 0) names no floor
+  // group: there is no file to write.
+  if (g.game_state[gs::explored_save_off] != 1 && g.game_state[gs::floor_left] != 0) {
     auto copy = std::make_unique<ExploredTable>(archive);
     scramble_explored(*copy, key, to_int32(g.global_record(gr::labyrinth_number)));
     write_explored_file(g, to_int32(g.game_state[gs::floor_left]), *copy, ExploredWriter::kikan);

@@ -7,8 +7,8 @@
 // (pt::party_size, party members) and each member's status_code.
 // Outputs:
 //   - K and the nine noise values are drawn (ten draws of g.rng) even when
-//     explored_save_off is 1; unless it is 1, the file of floor_left's group
-//     is written (explored_file_name set) under the disk-error retry;
+//     explored_save_off is 1; unless it is 1 or floor_left is 0 (no floor
+//     group), the file of floor_left's group is written (explored_file_name set) under the disk-error retry;
 //     gs::file_activity = 3; explored_archive is left plain (row 20 number 0
 //     holding the new key and noise);
 //   - zone_state cell 0, gs::memory_charges, gs::nullification_steps,

@@ -3,7 +3,7 @@
 #include "game/game.hpp"
 #include "magic/spell_routines.hpp"
 #include "magic/protection_spells.hpp"
-#include "magic/spell_standins.hpp"
+#include "magic/travel_spells.hpp"
 
 namespace kal {
 

@@ -12,6 +12,7 @@
 #include "magic/magic_school.hpp"
 #include "magic/protection_spells.hpp"
 #include "magic/spell_routines.hpp"
+#include "magic/miracles.hpp"
 #include "magic/spell_standins.hpp"
 #include "magic/status_spells.hpp"
 #include "rules/combat_values.hpp"

@@ -146,6 +146,19 @@ inline GameTables miracle_case_state() {
   return t;
 }
 
+// combat_teleport and combat_banish: the party of combat_magic with EVE of
+// level 40, who knows the magic spells 51 (the teleport) and 53 (the miracle
+// menu) too, with 3 magic points of level 7.
+inline GameTables travel_case_state() {
+  GameTables t = magic_case_state();
+  t.character_wide(0, wide::char_level) = 40;
+  t.field(0, fld::first_known_spells + 10) = 101;
+  t.field(0, fld::spell_points(1, 7)) = 3;
+  t.field(0, fld::max_spell_points(1, 7)) = 3;
+  return t;
+}
+inline std::vector<CombatCaseSave> travel_case_saves() { return {{"combat_teleport", 0}, {"combat_banish", 0}}; }
+
 inline std::string combat_case_path(const CombatCaseSave& c) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }

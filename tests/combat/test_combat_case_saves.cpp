@@ -12,6 +12,8 @@ TEST(CombatCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   expect_fixture_file(combat_case_path({"combat_magic", 0}), save_bytes_of(magic_case_state()));
   expect_fixture_file(combat_case_path({"combat_holy", 0}), save_bytes_of(holy_case_state()));
   expect_fixture_file(combat_case_path({"combat_miracle", 0}), save_bytes_of(miracle_case_state()));
+  for (const CombatCaseSave& c : travel_case_saves())
+    expect_fixture_file(combat_case_path(c), save_bytes_of(travel_case_state()));
 }
 
 }  // namespace

@@ -198,7 +198,8 @@ TEST_F(PartyCast, MiracleMenuInTheFightPassesTheClickedEntrysMiracleOn) {
   EXPECT_EQ(draws(), 3);
   EXPECT_EQ(colour_at(184, 286), 0);
   EXPECT_EQ(colour_at(185, 287), 0);
-  EXPECT_EQ(points(1, 1, 7), 19);
+  // Miracle 5 fills the points again after the cast was paid.
+  EXPECT_EQ(points(1, 1, 7), 20);
 }
 
 TEST_F(PartyCast, Dispel) {

@@ -83,21 +83,29 @@ TEST(ReturnToTown, EndsTheLabyrinthsEffectsAndWritesTheGroup) {
   EXPECT_TRUE(testing::same_marks(back, *group));
 }
 
-TEST(ReturnToTown, DrawsTheKeyEvenWhenSavingIsOff) {
-  ArchiveGame a;
-  Game& g = a.g;
-  testing::add_member(g, 0, 1001);
-  g.explored_file_name() = "OLD.DAT";
-  g.game_state[gs::explored_save_off] = 1;
-  g.game_state[gs::floor_left] = 1;
-  g.party_table[pt::current_floor] = 1;
-  KIKAN(g);
-  EXPECT_EQ(g.rng.draws(), 10u);
-  EXPECT_FALSE(a.has("1W95M.DAT"));
-  EXPECT_EQ(g.explored_file_name(), "OLD.DAT");
-  EXPECT_EQ(g.game_state[gs::file_activity], 3);
-  EXPECT_EQ(g.party_table[pt::current_floor], 0);
-  EXPECT_EQ(g.field(0, fld::status_code), 1);
+TEST(ReturnToTown, DrawsTheKeyEvenWhenSavingIsOffOrFromFloorZero) {
+  // Floor 0 (an item's teleport in town to the town) names no floor group:
+  // no file, "0W95M.DAT" least of all.
+  struct Case {
+    float save_off, floor_left;
+  };
+  for (const Case& c : {Case{1, 1}, Case{0, 0}}) {
+    ArchiveGame a;
+    Game& g = a.g;
+    testing::add_member(g, 0, 1001);
+    g.explored_file_name() = "OLD.DAT";
+    g.game_state[gs::explored_save_off] = c.save_off;
+    g.game_state[gs::floor_left] = c.floor_left;
+    g.party_table[pt::current_floor] = c.floor_left;
+    KIKAN(g);
+    EXPECT_EQ(g.rng.draws(), 10u) << c.floor_left;
+    EXPECT_FALSE(a.has("1W95M.DAT")) << c.floor_left;
+    EXPECT_FALSE(a.has("0W95M.DAT")) << c.floor_left;
+    EXPECT_EQ(g.explored_file_name(), "OLD.DAT") << c.floor_left;
+    EXPECT_EQ(g.game_state[gs::file_activity], 3) << c.floor_left;
+    EXPECT_EQ(g.party_table[pt::current_floor], 0) << c.floor_left;
+    EXPECT_EQ(g.field(0, fld::status_code), 1) << c.floor_left;
+  }
 }
 
 // A full disk at the close: the message, a key, and the whole file again
