@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "character_menu_support.hpp"
+#include "item_use_case_saves.hpp"
+#include "support/fixture_file.hpp"
 #include "labyrinth/floor_encoding.hpp"
 #include "party/use_item.hpp"
 #include "rules/combat_values.hpp"
@@ -359,6 +361,12 @@ TEST_F(UseItemTest, RingPowersWorkForTheWearerAndTheRingBreaks) {
   town.open_from_pub(3);
   EXPECT_EQ(town.draws(), 1);
   EXPECT_EQ(town.flags(2, 4), 113);
+}
+
+// --- the end-to-end case's save ------------------------------------------------
+
+TEST(UseItemCaseSave, CheckedInFileIsWhatTheGeneratorMakes) {
+  testing::expect_fixture_file(testing::item_use_save_path(), testing::save_bytes_of(testing::item_use_state()));
 }
 
 }  // namespace
