@@ -22,11 +22,9 @@ namespace kal {
 
 namespace {
 
-namespace colour {
-inline constexpr int plain = 6;
-inline constexpr int question = 7;
-inline constexpr int refusal = 3;
-}  // namespace colour
+inline constexpr int plain_colour = 6;
+inline constexpr int question_colour = 7;
+inline constexpr int refusal_colour = 3;
 
 inline constexpr int refusal_ticks = 30;  // 300 ms
 inline constexpr double back_in_town = 2500;
@@ -34,17 +32,17 @@ inline constexpr double back_in_town = 2500;
 int acting_slot(const Game& g) { return to_int32(g.game_state[gs::current_character]); }
 
 void ask(Runtime& rt, int entry) {
-  rt.colour(colour::question);
+  rt.colour(question_colour);
   rt.print_at(21, 12, entry == 6 ? SJ("どのアイテムの特殊能力を使いますか ?") : SJ("どのアイテムを使いますか ?"));
 }
 
 // An item that is worn to be used but is not worn.
 void refuse_unworn(Runtime& rt) {
-  rt.colour(colour::refusal);
+  rt.colour(refusal_colour);
   rt.print_at(21, 12, SJ("このアイテムは装備していないと使えません"));
   rt.pause(refusal_ticks);
   blanks(rt, 21, 12, 42);
-  rt.colour(colour::plain);
+  rt.colour(plain_colour);
 }
 
 // In the labyrinth on a cell whose content code is spell nullification: an
@@ -153,9 +151,9 @@ int item_target_choice(Game& g) {
   Runtime& rt = g.rt;
   clear_rows_to_23(rt, 13);
   rt.fill_box(1, 235, 639, 431, 0, 0);
-  rt.colour(colour::question);
+  rt.colour(question_colour);
   rt.print_at(23, 14, SJ("呪文の対象はだれにしますか ?"));
-  rt.colour(colour::plain);
+  rt.colour(plain_colour);
   const int size = party_size(g);
   for (int i = 1; i <= size; ++i) {
     draw_button(rt, 16, 270 + 18 * i, 152, 287 + 18 * i);

@@ -7,11 +7,11 @@
 
 #include "character_menu_support.hpp"
 #include "item_use_case_saves.hpp"
-#include "support/fixture_file.hpp"
 #include "labyrinth/floor_encoding.hpp"
 #include "party/use_item.hpp"
 #include "rules/combat_values.hpp"
 #include "state/spell_table.hpp"
+#include "support/fixture_file.hpp"
 
 namespace kal {
 namespace {
@@ -84,9 +84,9 @@ TEST_F(UseItemTest, ScrollsCastWithTheirMultiplierAndBreakInTheirPlace) {
     const char* times;  // the cast line's multiplier text
     bool breaks;
   } cases[] = {
-      {18, draw_of(8388607), "", true},             // chance 100: every draw breaks it
-      {9018, 0.37f, " X 10", false},                 // 37 < 37.0000005
-      {9018, draw_of(3103784), " X 10", true},       // 36.99999 < 37
+      {18, draw_of(8388607), "", true},         // chance 100: every draw breaks it
+      {9018, 0.37f, " X 10", false},            // 37 < 37.0000005
+      {9018, draw_of(3103784), " X 10", true},  // 36.99999 < 37
   };
   for (const Case& c : cases) {
     UseItemFixture t;
@@ -144,7 +144,7 @@ TEST_F(UseItemTest, TheBreakRollComparesTheExactProductAlsoOnANullificationCell)
     t.open_from_pub(3);
     EXPECT_TRUE(t.backend.done()) << c.k;
     EXPECT_EQ(t.draws(), 1) << c.k;
-    EXPECT_TRUE(t.pauses.empty()) << c.k;  // nothing cast, nothing shown
+    EXPECT_TRUE(t.pauses.empty()) << c.k;                            // nothing cast, nothing shown
     EXPECT_EQ(t.g.member_record(2, mr::pending_cast), 2001) << c.k;  // no SPL cleared it
     EXPECT_EQ(t.g.game_state[gs::spell_request], c.item == 5138 ? 4 : 1);
     EXPECT_EQ(t.g.game_state[gs::spell_target], c.item == 5138 ? 202 : 200) << c.k;
@@ -157,9 +157,9 @@ TEST_F(UseItemTest, TheBreakRollComparesTheExactProductAlsoOnANullificationCell)
 
 TEST_F(UseItemTest, AScrollThatSendsThePartyHomeEndsTheMenu) {
   in_labyrinth(content::empty);
-  hold(0, 6, 938, 100);  // spell 26, aimed at the user
+  hold(0, 6, 938, 100);                  // spell 26, aimed at the user
   script(std::vector<float>(11, 0.5f));  // KIKAN's ten, then the break roll
-  backend.keys("u6");  // no key for the menu: the call ends by itself
+  backend.keys("u6");                    // no key for the menu: the call ends by itself
   open_from_pub(1);
   EXPECT_TRUE(backend.done());
   EXPECT_EQ(g.party_table[pt::current_floor], 0);
@@ -171,53 +171,26 @@ TEST_F(UseItemTest, AScrollThatSendsThePartyHomeEndsTheMenu) {
 
 // --- refusals -----------------------------------------------------------------
 
-TEST_F(UseItemTest, AnUnwornItemIsRefusedForThreeHundredMilliseconds) {
-  struct Case {
-    char entry;
-    float item, flags;
-  } cases[] = {
-      {'u', 21, 112},  // a weapon in the bag
-      {'w', 21, 112},
-      {'u', 0, 100},   // a broken item
-      {'w', 79, 100},  // a ring with a power, not worn
-  };
-  for (const Case& c : cases) {
-    UseItemFixture t;
-    t.hold(0, 6, c.item, c.flags);
-    t.script({});
-    t.backend.key(c.entry);
-    t.backend.key('6');
-    t.backend.key('0');
-    t.backend.key('0');
-    t.open_from_pub(1);
-    EXPECT_TRUE(t.backend.done());
-    ASSERT_EQ(t.pauses.size(), 1u) << c.item;
-    EXPECT_EQ(t.pauses[0].ticks, 30);
-    EXPECT_EQ(t.pauses[0].row12, unworn);
-    EXPECT_EQ(t.pauses[0].colour12, 3);
-    // The question again over 42 blanks, in its colour.
-    EXPECT_EQ(t.asked[2], c.entry == 'u' ? use_question : power_question) << c.item;
-    EXPECT_EQ(t.asked_colour[2], 7);
-    EXPECT_EQ(t.item(0, 6), c.item);
-    EXPECT_EQ(t.flags(0, 6), c.flags);
-    EXPECT_EQ(t.draws(), 0);
-  }
-}
-
-TEST_F(UseItemTest, ItemsWithoutAUsableSpellOrPowerBringTheQuestionBackSilently) {
+// An unworn item of a kind other than 6 is refused aloud for 300 ms; an item
+// without a usable spell or power brings the question back without a word.
+TEST_F(UseItemTest, RefusedItemsBringTheQuestionBack) {
   struct Case {
     char entry;
     float item, flags;
     bool labyrinth;
+    bool aloud;
   } cases[] = {
-      {'u', 21, 1112, false},   // a worn weapon: no spell
-      {'u', 5138, 100, false},  // spell 4 only in the labyrinth
-      {'u', 58, 100, true},     // spell 2: never
-      {'u', 1699, 1111, true},  // a worn ring: no spell
-      {'w', 1699, 1111, false}, // a worn ring without a power
-      {'w', 21, 1112, false},   // a worn weapon
-      {'w', 18, 100, false},    // a scroll
-      {'w', 17, 100, false},    // a bag
+      {'u', 21, 112, false, true},                                  // a weapon in the bag
+      {'w', 21, 112, false, true},     {'u', 0, 100, false, true},  // a broken item
+      {'w', 79, 100, false, true},                                  // a ring with a power, not worn
+      {'u', 21, 1112, false, false},                                // a worn weapon: no spell
+      {'u', 5138, 100, false, false},                               // spell 4 only in the labyrinth
+      {'u', 58, 100, true, false},                                  // spell 2: never
+      {'u', 1699, 1111, true, false},                               // a worn ring: no spell
+      {'w', 1699, 1111, false, false},                              // a worn ring without a power
+      {'w', 21, 1112, false, false},                                // a worn weapon
+      {'w', 18, 100, false, false},                                 // a scroll
+      {'w', 17, 100, false, false},                                 // a bag
   };
   for (const Case& c : cases) {
     UseItemFixture t;
@@ -225,13 +198,20 @@ TEST_F(UseItemTest, ItemsWithoutAUsableSpellOrPowerBringTheQuestionBackSilently)
     t.hold(0, 6, c.item, c.flags);
     t.script({});
     t.backend.key(c.entry);
-    t.backend.key('6');
-    t.backend.key('0');
-    t.backend.key('0');
+    t.backend.keys("600");
     t.open_from_pub(1);
     EXPECT_TRUE(t.backend.done()) << c.item;
-    EXPECT_TRUE(t.pauses.empty()) << c.item;
+    if (c.aloud) {
+      ASSERT_EQ(t.pauses.size(), 1u) << c.item;
+      EXPECT_EQ(t.pauses[0].ticks, 30);
+      EXPECT_EQ(t.pauses[0].row12, unworn);
+      EXPECT_EQ(t.pauses[0].colour12, 3);
+    } else {
+      EXPECT_TRUE(t.pauses.empty()) << c.item;
+    }
+    // The question again (over 42 blanks after a refusal aloud), in its colour.
     EXPECT_EQ(t.asked[2], c.entry == 'u' ? use_question : power_question) << c.item;
+    EXPECT_EQ(t.asked_colour[2], 7);
     EXPECT_EQ(t.item(0, 6), c.item);
     EXPECT_EQ(t.flags(0, 6), c.flags);
     EXPECT_EQ(t.draws(), 0);
@@ -256,10 +236,20 @@ TEST(ItemTargetInput, ClickAndKeyZones) {
     double x, y;
     int size, result;
   } cases[] = {
-      {496, 246, 3, 0},  {560, 276, 3, 0},  {495, 250, 3, item_ignored}, {561, 276, 3, item_ignored},
-      {16, 288, 3, 1},   {152, 305, 3, 1},  {15, 290, 3, item_ignored},  {153, 290, 3, item_ignored},
-      {100, 287, 3, item_ignored},          {100, 306, 3, 2},            {100, 341, 3, 3},
-      {100, 342, 3, item_ignored},          {100, 395, 6, 6},            {100, 396, 6, item_ignored},
+      {496, 246, 3, 0},
+      {560, 276, 3, 0},
+      {495, 250, 3, item_ignored},
+      {561, 276, 3, item_ignored},
+      {16, 288, 3, 1},
+      {152, 305, 3, 1},
+      {15, 290, 3, item_ignored},
+      {153, 290, 3, item_ignored},
+      {100, 287, 3, item_ignored},
+      {100, 306, 3, 2},
+      {100, 341, 3, 3},
+      {100, 342, 3, item_ignored},
+      {100, 395, 6, 6},
+      {100, 396, 6, item_ignored},
   };
   for (const Case& c : cases) EXPECT_EQ(item_target_click(c.x, c.y, c.size), c.result) << c.x << "," << c.y;
   EXPECT_EQ(item_target_key('0', 3), 0);
@@ -276,7 +266,7 @@ TEST_F(UseItemTest, TheChooserTakesTheDeadAndTheCasterAndIgnoresTheRest) {
     float target;
     double hp;  // ALMA's afterwards
   } cases[] = {
-      {0, 0, '2', 1, 1},                            // dead BORIS by key: not healed
+      {0, 0, '2', 1, 1},                               // dead BORIS by key: not healed
       {16, 288, 0, 0, 1 + static_cast<double>(dice)},  // ALMA herself by a click
   };
   for (const Case& c : cases) {
@@ -287,8 +277,10 @@ TEST_F(UseItemTest, TheChooserTakesTheDeadAndTheCasterAndIgnoresTheRest) {
     t.backend.click(100, 342);  // below the third member
     t.backend.key('4');
     t.backend.key('x');
-    if (c.x != 0) t.backend.click(c.x, c.y);
-    else t.backend.key(c.key);
+    if (c.x != 0)
+      t.backend.click(c.x, c.y);
+    else
+      t.backend.key(c.key);
     t.backend.key('0');
     t.open_from_pub(1);
     EXPECT_TRUE(t.backend.done()) << c.target;
@@ -333,11 +325,8 @@ TEST_F(UseItemTest, RingPowersWorkForTheWearerAndTheRingBreaks) {
     bool ends;           // the call ends without the menu again
     bool miracle_works;  // MIRACLE is called for the wearer
   } cases[] = {
-      {79, false, 3, false, true},
-      {479, false, 9, true, false},  // power 9 in town: nothing, yet the ring breaks
-      {479, true, 9, true, true},
-      {579, false, 10, false, true},
-      {679, false, 23, false, true},
+      {79, false, 3, false, true}, {479, false, 9, true, false},  // power 9 in town: nothing, yet the ring breaks
+      {479, true, 9, true, true},  {579, false, 10, false, true}, {679, false, 23, false, true},
   };
   for (const Case& c : cases) {
     UseItemFixture t;
@@ -351,7 +340,7 @@ TEST_F(UseItemTest, RingPowersWorkForTheWearerAndTheRingBreaks) {
     EXPECT_EQ(t.g.game_state[gs::miracle_choice], c.power) << c.item;
     EXPECT_EQ(t.g.game_state[gs::miracle_member], c.miracle_works ? 3 : 99) << c.item;
     EXPECT_EQ(t.item(2, 4), 0) << c.item;
-    EXPECT_EQ(t.flags(2, 4), 113) << c.item;  // identified, neither worn nor cursed
+    EXPECT_EQ(t.flags(2, 4), 113) << c.item;                       // identified, neither worn nor cursed
     EXPECT_EQ(t.g.character_wide(2, wide::char_hp), 1) << c.item;  // power 10 raises the maximum only
   }
   UseItemFixture town;

@@ -32,6 +32,18 @@ TEST_F(ItemSpellRules, WhichSpellsPassInTownAndInTheLabyrinth) {
   }
 }
 
+// What the scrolls of the fifty selectors carry that passes.
+TEST_F(ItemSpellRules, ScrollSpellsThatPass) {
+  std::set<int> labyrinth, town;
+  for (int v = 0; v < 50; ++v) {
+    const int s = scroll_spell(v);
+    if (item_spell_allowed(*t, s, false)) labyrinth.insert(s);
+    if (item_spell_allowed(*t, s, true)) town.insert(s);
+  }
+  EXPECT_EQ(labyrinth, (std::set<int>{1, 3, 4, 5, 8, 10, 11, 12, 13, 14, 16, 17, 18, 26, 33, 42, 46, 51}));
+  EXPECT_EQ(town, (std::set<int>{1, 11, 14, 16, 18}));
+}
+
 TEST_F(ItemSpellRules, WhomTheSpellIsAimedAt) {
   const std::set<int> none = {3, 8, 13, 17, 29};
   const std::set<int> chooser = {1, 11, 14, 16, 18, 21, 24, 28};
@@ -48,14 +60,13 @@ TEST_F(ItemSpellRules, ScrollSpellMultiplierAndBreakChance) {
     float item;
     int spell, chance, multiplier;
   } cases[] = {
-      {18, 1, 100, 1},     // n 17: selector 0
-      {10018, 1, 100, 1},  // the unidentified mark changes nothing
-      {9018, 1, 37, 10},   // thousands digit 9
-      {5018, 1, 65, 6},
-      {5138, 4, 65, 1},    // selector 6 casts with 1
-      {938, 26, 100, 1},   // selector 46
-      {3798, 51, 79, 4},   // selector 39 is no exception here
-      {2918, 55, 86, 1},   // selector 45
+      {18, 1, 100, 1},                       // n 17: selector 0
+      {10018, 1, 100, 1},                    // the unidentified mark changes nothing
+      {9018, 1, 37, 10},                     // thousands digit 9
+      {5018, 1, 65, 6},   {5138, 4, 65, 1},  // selector 6 casts with 1
+      {938, 26, 100, 1},                     // selector 46
+      {3798, 51, 79, 4},                     // selector 39 is no exception here
+      {2918, 55, 86, 1},                     // selector 45
   };
   for (const Case& c : cases) {
     const float code = cell(c.item, ip::scroll_code);
@@ -72,8 +83,8 @@ TEST_F(ItemSpellRules, ScrollSpellMultiplierAndBreakChance) {
 TEST_F(ItemSpellRules, RingPowers) {
   struct Case {
     float item, power_cell;
-  } cases[] = {{79, 10003}, {179, 10004}, {379, 10007}, {479, 10009}, {579, 10010}, {679, 10023},
-               {979, 10026}, {1699, 0},   {59, 0},      {18, 0}};
+  } cases[] = {{79, 10003},  {179, 10004}, {379, 10007}, {479, 10009}, {579, 10010},
+               {679, 10023}, {979, 10026}, {1699, 0},    {59, 0},      {18, 0}};
   for (const Case& c : cases) EXPECT_EQ(cell(c.item, ip::ring_power_code), c.power_cell) << c.item;
 }
 
