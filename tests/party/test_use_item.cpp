@@ -352,6 +352,17 @@ TEST_F(UseItemTest, RingPowersWorkForTheWearerAndTheRingBreaks) {
   EXPECT_EQ(town.flags(2, 4), 113);
 }
 
+TEST_F(UseItemTest, APowerNineEndsTheCallFromTheCampToo) {
+  in_labyrinth(content::empty);
+  hold(2, 4, 479, 1113);
+  g.game_state[gs::mouse_y] = 0;  // the camp: the member chooser first
+  backend.keys("3w4");            // CAROL, then her ring; nothing after
+  CHARA(g);
+  EXPECT_TRUE(backend.done());
+  EXPECT_EQ(g.game_state[gs::miracle_member], 3);
+  EXPECT_EQ(item(2, 4), 0);
+}
+
 // --- the end-to-end case's save ------------------------------------------------
 
 TEST(UseItemCaseSave, CheckedInFileIsWhatTheGeneratorMakes) {
