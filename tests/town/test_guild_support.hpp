@@ -47,6 +47,8 @@ class StepBackend final : public Backend {
   bool done() const { return script_.empty() && ready_.empty(); }
   // Called before each event is handed over.
   std::function<void()> before_event;
+  // Called at each timed pause with its length in 10 ms ticks.
+  std::function<void(int ticks)> on_pause;
 
   void pump(std::vector<InputEvent>& out) override {
     for (InputEvent& e : ready_) out.push_back(std::move(e));
@@ -62,7 +64,9 @@ class StepBackend final : public Backend {
     script_.pop_front();
     ready_.push_back(std::move(e));
   }
-  void pause_ticks(int) override {}
+  void pause_ticks(int t) override {
+    if (on_pause) on_pause(t);
+  }
   bool wants_frames() const override { return false; }
   void present(const Frame&) override {}
   void text_input(bool on, int, int) override { text_on_ = on; }
