@@ -1,6 +1,6 @@
 // A worn item's special power, worked as a miracle for its wearer.
 #include "game/game.hpp"
-#include "magic/spell_standins.hpp"
+#include "magic/miracles.hpp"
 #include "party/use_item.hpp"
 #include "rules/item_properties.hpp"
 #include "state/arith.hpp"
