@@ -4,6 +4,7 @@
 
 #include "game/button.hpp"
 #include "game/input_wait.hpp"
+#include "party/cast_spell.hpp"
 #include "party/character_menu_ops.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
@@ -75,8 +76,9 @@ int choose_member(Game& g) {
   return to_int32(g.game_state[gs::member_choice]);
 }
 
-// The menu of one member until entry 0.
-void run_menu(Game& g, CharacterMenu& m, bool member_given) {
+// The menu of one member until entry 0 (false) or until an action ends the
+// character menu (true).
+bool run_menu(Game& g, CharacterMenu& m, bool member_given) {
   Runtime& rt = g.rt;
   const int slot = to_int32(g.game_state[gs::current_character]);
   for (;;) {
@@ -89,19 +91,22 @@ void run_menu(Game& g, CharacterMenu& m, bool member_given) {
       e = k == key::none ? menu_click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y]) : menu_key(k);
       if (e > 0 && entry_refused(e, f)) e = menu_ignored;
     }
-    if (e == 0) return;
+    if (e == 0) return false;
     rt.fill_box(19, 377, 615, 430, 0, 0);
     for (int row = 21; row <= 23; ++row) blanks(rt, 0, row, 79);
     m.choice = e;
     switch (e) {
+      case 1:
+        if (cast_spell(g, m)) return true;
+        break;
       case 2: give_gold(g, m); break;
       case 3: give_item(g, m); break;
       case 4: equip_items(g); break;
       case 7: discard_item(g); break;
       case 8: identify_item(g); break;
       default:
-        // Spells and using items come with the spell routines; until then
-        // they end as a cast with nothing chosen does.
+        // Using items comes with the item routines; until then it ends as
+        // a use with nothing chosen does.
         LOOK(g);
         break;
     }
@@ -213,8 +218,7 @@ void CHARA(Game& g) {
     }
     g.game_state[gs::current_character] = static_cast<float>(party_member_slot(g, m.acting_position));
     LOOK(g);
-    run_menu(g, m, member_given);
-    if (member_given) return;
+    if (run_menu(g, m, member_given) || member_given) return;
     g.rt.cls();
     HYOJI5(g);
     if (party_size(g) == 1) return;
