@@ -32,15 +32,6 @@ void blank_rows_6_to_15(Runtime& rt) {
   for (int row = 6; row <= 15; ++row) rt.print_at(0, row, std::string(80, ' '));
 }
 
-// A key, with click events left off.
-int wait_key(Game& g) {
-  int k = key::none;
-  do {
-    k = g.rt.inkey();
-  } while (k == key::none);
-  return k;
-}
-
 // --- the list ------------------------------------------------------------------
 
 void show_level_points(Game& g, const Fight& f, int school) {
@@ -117,14 +108,8 @@ int typed_spell(Game& g, Fight& f) {
     const std::string line = rt.line_input(SJ("何の呪文を唱えますか ?  "));
     if (line.empty()) return 0;
     f.choice_by_key = 1;
-    int s = 0;
-    for (int n = 1; n <= 60 && s == 0; ++n)
-      if (g.spell_names[n] == line) s = n;
-    if (s == 0) continue;
-    const int level = MOD(g.spell_table(s, spl::level), 10);
-    if (g.character_fields(slot, fld::spell_points(spell_school(s), level)) < 1) continue;
-    if (digit(g.character_fields(slot, known_spell_field(s)), (s - 1) % 5) == 0) continue;
-    return s;
+    const int s = typed_spell_number(g, slot, line);
+    if (s > 0) return s;
   }
 }
 

@@ -26,15 +26,6 @@ constexpr int school_back = 9;
 
 int current_slot(const GameTables& t) { return to_int32(t.game_state[gs::current_character]); }
 
-// A key, with click events left off.
-int wait_key(Game& g) {
-  int k = key::none;
-  do {
-    k = g.rt.inkey();
-  } while (k == key::none);
-  return k;
-}
-
 // The list position of a key: 1..9 and "A".."U" (either case) for 10..30.
 int list_key_position(int k) {
   if (k >= 'A' && k <= 'U') return k - 'A' + 10;
@@ -149,15 +140,8 @@ CastStep typed_spell_prompt(Game& g, CastState& c) {
     const std::string line = rt.line_input(SJ("何の呪文を唱えますか ?  "));
     if (line.empty()) return CastStep::character_menu_top;
     c.chosen_by_key = 1;
-    int s = 0;
-    for (int n = 1; n <= 60 && s == 0; ++n)
-      if (g.spell_names[n] == line) s = n;
+    const int s = typed_spell_number(g, slot, line);
     if (s == 0) continue;
-    const int level = MOD(g.spell_table(s, spl::level), 10);
-    // Below 1 point, not only exactly 0: the payment has no lower limit,
-    // and points left negative must not cast on without end.
-    if (g.character_fields(slot, fld::spell_points(spell_school(s), level)) < 1) continue;
-    if (digit(g.character_fields(slot, known_spell_field(s)), (s - 1) % 5) == 0) continue;
     c.chosen_spell = s;
     c.typed = true;
     return CastStep::spell_chosen;

@@ -354,6 +354,49 @@ TEST_F(CastTest, MiracleFiftyDrawingTwoIsPaidAndDoesNothing) {
   EXPECT_EQ(g.game_state[gs::spell_multiplier], 1);
 }
 
+TEST_F(CastTest, MiracleWorksOnlyOffTheNullificationCellAndNotForMonsterChoices) {
+  // MIRACLE always ends with CCHEC2, whose panel turns screen_mode 5 into 2:
+  // the mark that it ran.
+  struct Case {
+    float draw;  // INT(draw x 7) + 1 is the miracle
+    int cell;
+    bool works;
+  } cases[] = {{0.5f, 0, true}, {0.5f, 5, false}, {0.0f, 0, false}, {0.75f, 0, false}, {0.9f, 105, false}};
+  for (const Case& c : cases) {
+    in_labyrinth(c.cell);
+    g.character_wide(alma, wide::char_level) = 300;
+    know(50, 2, 2);
+    g.game_state[gs::screen_mode] = 5;
+    g.rng.script({c.draw});
+    begin();
+    backend.key(static_cast<int>('0' + position(50)));
+    backend.key('5');
+    cast();
+    EXPECT_EQ(g.game_state[gs::screen_mode], c.works ? 2 : 5) << c.draw << " " << c.cell;
+    EXPECT_EQ(points(50), 1) << c.draw << " " << c.cell;
+  }
+}
+
+TEST_F(CastTest, CastFinishEndsTheMenuOnlyForAMovingEffectTypeFourteen) {
+  struct Case {
+    int spell;
+    float request, floor;
+    bool ends;
+  } cases[] = {
+      {51, 1000, 3, true}, {51, 51, 1, false}, {51, 2500, 0, true}, {26, 2500, 0, true},
+      {26, 26, 1, false},  {1, 1000, 0, false}, {53, 2000, 0, false},
+  };
+  for (const Case& k : cases) {
+    CastState c;
+    c.acting_position = 1;
+    c.chosen_spell = k.spell;
+    g.game_state[gs::current_character] = alma;
+    g.game_state[gs::spell_request] = k.request;
+    g.party_table[pt::current_floor] = k.floor;
+    EXPECT_EQ(cast_finish(g, c), k.ends ? CastStep::chara_end : CastStep::character_menu_top) << k.spell << " " << k.request;
+  }
+}
+
 TEST_F(CastTest, MiracleFiftyThreeInTownPaysItsLevels) {
   g.character_wide(alma, wide::char_level) = 250;
   know(53, 3, 3);
