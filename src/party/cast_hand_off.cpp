@@ -36,7 +36,7 @@ void settle_payment_cells(Game& g, const CastState& c) {
   g.game_state[gs::caster_slot] = static_cast<float>(c.acting_position - 1);
 }
 
-// --- 12.205: the multiplier's screen --------------------------------------------------------
+// --- the multiplier's screen --------------------------------------------------------
 
 void draw_small_grid(Runtime& rt, double limit) {
   for (int v = 1; v <= limit && v <= 10; ++v) {
@@ -168,7 +168,7 @@ CastStep effect_multiplier(Game& g, CastState& c) {
   return CastStep::spell_hand_off;
 }
 
-// --- 12.206: the hand-off -------------------------------------------------------------------
+// --- the hand-off -------------------------------------------------------------------
 
 CastStep miracle_hand_off(Game& g, CastState& c) {
   for (int row = 14; row <= 22; ++row) blanks(g.rt, 0, row, 80);

@@ -7,6 +7,7 @@
 
 #include "game/button.hpp"
 #include "game/input_wait.hpp"
+#include "magic/level_cost_question.hpp"
 #include "magic/spell_list.hpp"
 #include "magic/spell_lookup.hpp"
 #include "rules/cast_rules.hpp"
@@ -56,12 +57,7 @@ void clear_rows_13_to_23(Runtime& rt) {
   blanks(rt, 0, 23, 79);
 }
 
-void clear_confirm_box(Game& g) {
-  g.rt.fill_box(180, 190, 450, 246, 0, 0);
-  blanks(g.rt, 23, 8, 34);
-}
-
-// --- 12.202: the spell ------------------------------------------------------------
+// --- the spell ------------------------------------------------------------
 
 int spell_list_place(double x, double y) {
   for (int j = 0; j < 30; ++j) {
@@ -155,39 +151,17 @@ CastStep leave_spell_choice(Game& g) {
   return CastStep::character_menu_top;
 }
 
-// --- 12.203: the level-cost question -------------------------------------------------
-
-int confirm_click(double x, double y) {
-  if (x < 180 || x > 450 || y < 190 || y > 246) return -1;
-  return x < 315 ? 1 : 0;
-}
+// --- the level-cost question -------------------------------------------------
 
 CastStep level_cost_confirmation(Game& g) {
-  Runtime& rt = g.rt;
-  for (int row = 6; row <= 13; ++row) blanks(rt, 0, row, 80);
-  rt.colour(7);
-  rt.print_at(23, 8, SJ("レベルが下がってもよろしいですか ?"));
-  draw_button(rt, 180, 190, 296, 246);
-  draw_button(rt, 334, 190, 450, 246);
-  rt.gtext(190, 200, SJ("ＹＥＳ"), 13, 2, 2);
-  rt.gtext(360, 200, SJ("ＮＯ"), 13, 2, 2);
-  int answer = -1;
-  while (answer < 0) {
-    const int k = wait_key_or_click(g);
-    if (k == key::none)
-      answer = confirm_click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y]);
-    else if (is_no_key(k))
-      answer = 0;
-    else if (is_yes_key(k) || k == key::enter)
-      answer = 1;
-  }
-  clear_confirm_box(g);
-  if (answer == 1) return CastStep::spell_usability;
+  for (int row = 6; row <= 13; ++row) blanks(g.rt, 0, row, 80);
+  draw_level_cost_question(g.rt);
+  if (level_cost_answer(g)) return CastStep::spell_usability;
   LOOK(g);
   return CastStep::cast_spell;
 }
 
-// --- 12.204: usability and target ---------------------------------------------------------
+// --- usability and target ---------------------------------------------------------
 
 CastStep spell_usability(Game& g, CastState& c) {
   Runtime& rt = g.rt;

@@ -65,14 +65,10 @@ CastStep cast_finish(Game& g, const CastState& c);
 
 // Clears text rows 13 to 22 (80 blanks) and 23 (79 blanks).
 void clear_rows_13_to_23(Runtime& rt);
-// The box over both buttons and the question of the level-cost question.
-void clear_confirm_box(Game& g);
 
 // What one click means on these screens (pixels, bounds included).
 // The spell list: position 1..30, 0 for no list place.
 int spell_list_place(double x, double y);
-// The level-cost question: 1 YES, 0 NO, -1 ignored.
-int confirm_click(double x, double y);
 // The target chooser: 1..party_size, 0 back, -1 ignored.
 int cast_target_click(double x, double y, int party_size);
 // The multiplier buttons of a limit: the value clicked (before the limit is

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "character_menu_support.hpp"
+#include "magic/level_cost_question.hpp"
 #include "magic/spell_lookup.hpp"
 #include "party/cast_spell.hpp"
 #include "rules/cast_rules.hpp"
