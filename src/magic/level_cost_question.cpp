@@ -23,19 +23,24 @@ int confirm_click(double x, double y) {
   return x < 315 ? 1 : 0;
 }
 
-bool level_cost_answer(Game& g) {
+bool yes_no_answer(Game& g, int (*click)(double x, double y), bool enter_is_yes) {
   int answer = -1;
   while (answer < 0) {
     const int k = wait_key_or_click(g);
     if (k == key::none)
-      answer = confirm_click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y]);
+      answer = click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y]);
     else if (is_no_key(k))
       answer = 0;
-    else if (is_yes_key(k) || k == key::enter)
+    else if (is_yes_key(k) || (enter_is_yes && k == key::enter))
       answer = 1;
   }
-  clear_confirm_box(g);
   return answer == 1;
+}
+
+bool level_cost_answer(Game& g) {
+  const bool yes = yes_no_answer(g, confirm_click, true);
+  clear_confirm_box(g);
+  return yes;
 }
 
 void clear_confirm_box(Game& g) {

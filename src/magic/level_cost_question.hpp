@@ -19,4 +19,9 @@ void clear_confirm_box(Game& g);
 // A click on the question: 1 YES, 0 NO, -1 ignored.
 int confirm_click(double x, double y);
 
+// The wait of a YES/NO question: `click` decodes a click (1 YES, 0 NO, -1
+// ignored); the YES keys "Y", "y", "5", "+" (and Enter when `enter_is_yes`)
+// and the NO keys "N", "n", "0", "-"; every other key is ignored.
+bool yes_no_answer(Game& g, int (*click)(double x, double y), bool enter_is_yes);
+
 }  // namespace kal

@@ -5,6 +5,7 @@
 
 #include "game/button.hpp"
 #include "game/input_wait.hpp"
+#include "magic/level_cost_question.hpp"
 #include "magic/miracle_choice.hpp"
 #include "magic/spell_frame.hpp"
 #include "magic/spell_payment.hpp"
@@ -227,17 +228,7 @@ CastStep map_memory_cast(Game& g, const CastState& c) {
   rt.gtext(230, 330, SJ("ＹＥＳ"), 13);
   draw_button(rt, 303, 320, 381, 358);
   rt.gtext(326, 330, SJ("ＮＯ"), 13);
-  int answer = -1;
-  while (answer < 0) {
-    const int k = wait_key_or_click(g);
-    if (k == key::none)
-      answer = map_memory_click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y]);
-    else if (is_yes_key(k))
-      answer = 1;
-    else if (is_no_key(k))
-      answer = 0;
-  }
-  if (answer == 1) {
+  if (yes_no_answer(g, map_memory_click, false)) {
     g.game_state[gs::map_view_request] = 2;
     SPL(g);
   }
