@@ -40,7 +40,6 @@ struct CastState {
   double multiplier_limit = 0;
   double chosen_multiplier = 0;
   bool typed = false;      // the spell came from the typed name
-  int list_position = 0;   // the position handed to SPK
 };
 
 // The cast from entry 1; true when the character menu ends with it (a spell
