@@ -270,6 +270,33 @@ TEST_F(CastTest, MultiplierLimits) {
   }
 }
 
+TEST_F(CastTest, FormOfTheMultiplierFollowsTheLastChoiceAndBackRestartsTheCast) {
+  // Spell 17 takes no target: a key gives the typed form, a click the
+  // buttons. Going back spends nothing and shows the list again.
+  in_labyrinth(0);
+  know(17, 12, 12);
+  for (bool by_key : {true, false}) {
+    bool typed_form = false, buttons = false;
+    backend.before_event = [&] {
+      typed_form = typed_form || row(17).find("Input 1 - 10") != std::string::npos;
+      buttons = buttons || text(4, 14, 4) == "戻る";
+    };
+    begin();
+    if (by_key) {
+      backend.key(static_cast<int>('0' + position(17)));
+      backend.line("abc");
+    } else {
+      click_position(position(17));
+      backend.click(16, 246);
+    }
+    backend.key('0');  // the list again: leave it
+    cast();
+    EXPECT_EQ(typed_form, by_key);
+    EXPECT_EQ(buttons, !by_key);
+    EXPECT_EQ(points(17), 12);
+  }
+}
+
 TEST_F(CastTest, SpellTwentyFourIsOfferedFromTenThousandAndOneMissing) {
   know(24, 20, 20);
   for (double missing : {10000.0, 10001.0}) {
