@@ -10,6 +10,7 @@
 #include "game/button.hpp"
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
+#include "magic/level_cost_question.hpp"
 #include "magic/spell_list.hpp"
 #include "magic/spell_lookup.hpp"
 #include "rules/combat_values.hpp"
@@ -30,15 +31,6 @@ constexpr int cancelled = 0;
 
 void blank_rows_6_to_15(Runtime& rt) {
   for (int row = 6; row <= 15; ++row) rt.print_at(0, row, std::string(80, ' '));
-}
-
-// A key, with click events left off.
-int wait_key(Game& g) {
-  int k = key::none;
-  do {
-    k = g.rt.inkey();
-  } while (k == key::none);
-  return k;
 }
 
 // --- the list ------------------------------------------------------------------
@@ -117,48 +109,12 @@ int typed_spell(Game& g, Fight& f) {
     const std::string line = rt.line_input(SJ("何の呪文を唱えますか ?  "));
     if (line.empty()) return 0;
     f.choice_by_key = 1;
-    int s = 0;
-    for (int n = 1; n <= 60 && s == 0; ++n)
-      if (g.spell_names[n] == line) s = n;
-    if (s == 0) continue;
-    const int level = MOD(g.spell_table(s, spl::level), 10);
-    if (g.character_fields(slot, fld::spell_points(spell_school(s), level)) < 1) continue;
-    if (digit(g.character_fields(slot, known_spell_field(s)), (s - 1) % 5) == 0) continue;
-    return s;
+    const int s = typed_spell_number(g, slot, line);
+    if (s > 0) return s;
   }
 }
 
 // --- the level-cost question -------------------------------------------------------
-
-void draw_level_cost_question(Runtime& rt) {
-  blank_rows_6_to_15(rt);
-  rt.colour(7);
-  rt.print_at(23, 8, SJ("レベルが下がってもよろしいですか ?"));
-  draw_button(rt, 180, 190, 296, 246);
-  draw_button(rt, 334, 190, 450, 246);
-  rt.gtext(190, 200, SJ("ＹＥＳ"), 13, 2, 2);
-  rt.gtext(360, 200, SJ("ＮＯ"), 13, 2, 2);
-}
-
-bool level_cost_answer(Game& g) {
-  for (;;) {
-    const int k = wait_key_or_click(g);
-    if (k == key::none) {
-      const float x = g.game_state[gs::mouse_x], y = g.game_state[gs::mouse_y];
-      if (x < 180 || x > 450 || y < 190 || y > 246) continue;
-      clear_level_cost_question(g);
-      return x < 315;
-    }
-    if (k == 'N' || k == 'n' || k == '-' || k == '0') {
-      clear_level_cost_question(g);
-      return false;
-    }
-    if (k == 'Y' || k == 'y' || k == key::enter || k == '+' || k == '5') {
-      clear_level_cost_question(g);
-      return true;
-    }
-  }
-}
 
 // Going back from the level-cost question or the party member choice.
 CommandStep step_back(const Game& g, const Fight& f) {
@@ -204,10 +160,7 @@ CommandStep spell_target(Game& g, Fight& f) {
 
 }  // namespace
 
-void clear_level_cost_question(Game& g) {
-  g.rt.fill_box(180, 190, 450, 246, 0, 0);
-  g.rt.print_at(23, 8, std::string(34, ' '));
-}
+void clear_level_cost_question(Game& g) { clear_confirm_box(g); }
 
 CommandStep spell_command(Game& g, Fight& f) {
   g.game_state[gs::current_character] = static_cast<float>(asked_slot(g, f));
@@ -248,6 +201,7 @@ CommandStep level_cost_question(Game& g, Fight& f) {
   Runtime& rt = g.rt;
   const int s = f.chosen_spell;
   if (!(g.spell_table(s, spl::learn_code) < 10000)) {
+    blank_rows_6_to_15(rt);
     draw_level_cost_question(rt);
     if (!level_cost_answer(g)) return step_back(g, f);
   }

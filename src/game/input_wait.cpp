@@ -23,6 +23,14 @@ int finish(Game& g, int k) {
 
 }  // namespace
 
+int wait_key(Game& g) {
+  int k = key::none;
+  do {
+    k = g.rt.inkey();
+  } while (k == key::none);
+  return k;
+}
+
 int wait_key_or_click(Game& g) {
   arm_click(g);
   int k = key::none;

@@ -15,6 +15,9 @@ namespace kal {
 // The menu wait: the key that ended the wait, or key::none when a click ended
 // it (its position is in mouse_x and mouse_y, mouse_clicked is 1).
 int wait_key_or_click(Game& g);
+// A key, polled without pausing, with click events left as they are (the
+// two-digit entries of the spell lists take no click).
+int wait_key(Game& g);
 
 // A key by its numeric value, as the digit menus read it: a digit gives its
 // value, every other key 0.

@@ -73,6 +73,13 @@ constexpr Command command_table[] = {
      "start state, without the screen: a line each, the miracle number (fixed or random mode) or the\n"
      "three offers separated by blanks (menu mode), a TAB, and the number of draws used",
      mrch_command},
+    {"cast-rules", "cast-rules",
+     "a line \"s town lab route mult item_town item_lab item_route\" for each spell s = 1..60: whether the\n"
+     "character menu casts it in town and in the labyrinth (yes/no), its route (chooser, none, self,\n"
+     "multiplier, miracle; - when refused everywhere), the multiplier's offer (yes, no, hp; - when\n"
+     "refused everywhere or a miracle), whether a scroll's cast passes in town and in the labyrinth and\n"
+     "its target (chooser, none, self; - when it passes nowhere)",
+     cast_rules_command},
     {"hotel", "hotel ROOM HP MAXHP GOLD",
      "\"weeks W hp H gold G end E\": a stay at the hotel in room ROOM (1..5) of a member with those\n"
      "whole values (0..2^53 - 1); E is lobby, refused (full HP in rooms 2..5), full or short",

@@ -50,6 +50,7 @@ int monsters_command(Invocation& in);      // monster_commands.cpp
 int plan_scores_command(Invocation& in);   // monster_commands.cpp
 int hit_command(Invocation& in);           // hit_commands.cpp
 int mrch_command(Invocation& in);          // spell_commands.cpp
+int cast_rules_command(Invocation& in);    // spell_commands.cpp
 int hotel_command(Invocation& in);         // town_commands.cpp
 int chest_command(Invocation& in);         // chest_commands.cpp
 

@@ -8,6 +8,7 @@
 
 #include "inspect/commands.hpp"
 #include "magic/miracle_choice.hpp"
+#include "rules/cast_rules.hpp"
 #include "state/arith.hpp"
 #include "state/game_tables.hpp"
 #include "state/rng.hpp"
@@ -36,6 +37,36 @@ int mrch_command(Invocation& in) {
       in.out << to_int32(drawn_miracle(*tables, rng, spell));
     }
     in.out << '\t' << rng.draws() - before << '\n';
+    in.out.pass_on();
+  }
+  return 0;
+}
+
+// cast-rules: for each spell s = 1..60 of the built spell table a line
+// "s town lab route mult item_town item_lab item_route": the character
+// menu's usability in town and in the labyrinth, its route ("-" when refused
+// everywhere), the multiplier's offer before the caster's points count
+// ("-" when refused everywhere or for a miracle), and a scroll's usability
+// and target.
+int cast_rules_command(Invocation& in) {
+  in.expect_count(0);
+  auto tables = std::make_unique<GameTables>();
+  fill_spell_table(*tables);
+  const GameTables& t = *tables;
+  const auto yes_no = [](bool b) { return b ? "yes" : "no"; };
+  for (int s = 1; s < spell_rows; ++s) {
+    const bool town = cast_usable(t, s, true), lab = cast_usable(t, s, false);
+    const bool accepted = town || lab;
+    const CastRoute route = cast_route(t, s);
+    std::string_view mult = "-";
+    if (accepted && route != CastRoute::miracle) {
+      const MultiplierOffer m = multiplier_offer(t, s);
+      mult = m == MultiplierOffer::hp ? "hp" : m == MultiplierOffer::yes ? "yes" : "no";
+    }
+    const bool item_town = item_spell_usable(t, s, true), item_lab = item_spell_usable(t, s, false);
+    in.out << s << ' ' << yes_no(town) << ' ' << yes_no(lab) << ' ' << (accepted ? route_word(route) : "-") << ' '
+           << mult << ' ' << yes_no(item_town) << ' ' << yes_no(item_lab) << ' '
+           << (item_town || item_lab ? route_word(item_spell_route(t, s)) : "-") << '\n';
     in.out.pass_on();
   }
   return 0;

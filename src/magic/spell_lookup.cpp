@@ -63,4 +63,14 @@ void SPK(GameTables& t) {
   t.game_state[gs::spell_choice] = static_cast<float>(s);
 }
 
+int typed_spell_number(const GameTables& t, int slot, std::string_view line) {
+  int s = 0;
+  for (int n = 1; n <= 60 && s == 0; ++n)
+    if (t.spell_names[n] == line) s = n;
+  if (s == 0) return 0;
+  // Below 1 point, not only exactly 0: the payment has no lower limit.
+  if (t.character_fields(slot, fld::spell_points(spell_school(s), MOD(t.spell_table(s, spl::level), 10))) < 1) return 0;
+  return known(t, slot, s) ? s : 0;
+}
+
 }  // namespace kal

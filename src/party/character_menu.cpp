@@ -4,6 +4,7 @@
 
 #include "game/button.hpp"
 #include "game/input_wait.hpp"
+#include "party/cast_spell.hpp"
 #include "party/character_menu_ops.hpp"
 #include "party/use_item.hpp"
 #include "state/arith.hpp"
@@ -96,6 +97,9 @@ bool run_menu(Game& g, CharacterMenu& m, bool member_given) {
     for (int row = 21; row <= 23; ++row) blanks(rt, 0, row, 79);
     m.choice = e;
     switch (e) {
+      case 1:
+        if (cast_spell(g, m)) return true;
+        break;
       case 2: give_gold(g, m); break;
       case 3: give_item(g, m); break;
       case 4: equip_items(g); break;
@@ -105,11 +109,6 @@ bool run_menu(Game& g, CharacterMenu& m, bool member_given) {
         if (use_item(g, m)) return true;
         break;
       case 8: identify_item(g); break;
-      default:
-        // Spells come with the spell routines; until then they end as a cast
-        // with nothing chosen does.
-        LOOK(g);
-        break;
     }
   }
 }

@@ -49,6 +49,11 @@ int list_carried_items(Game& g, int& equipped);
 // (the back button, "0" or any key that is not a digit), item_ignored for
 // anything else.
 inline constexpr int item_ignored = -1;
+
+// The chooser of a spell's target among the party, for a cast and for an
+// item's spell alike: "呪文の対象はだれにしますか ?" in white, a numbered
+// button per member with HYOJI's lines beside them, and the back button.
+void draw_target_chooser(Game& g);
 int item_row_input(Game& g, int count);
 int item_row_click(double x, double y, int count);
 int item_row_key(int k, int count);

@@ -9,6 +9,7 @@
 #include "rules/combat_values.hpp"
 #include "rules/item_properties.hpp"
 #include "rules/item_slots.hpp"
+#include "rules/cast_rules.hpp"
 #include "rules/item_spell_rules.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
@@ -62,16 +63,19 @@ ItemStep cast_item_spell(Game& g, const CharacterMenu& m, int k, float item) {
   const int spell = MOD(kept, 100);
   if (spell == 0) return ItemStep::ask_again;
   g.game_state[gs::spell_request] = static_cast<float>(spell);
-  if (!item_spell_allowed(g, spell, g.party_table[pt::current_floor] < 1)) return ItemStep::ask_again;
+  if (!item_spell_usable(g, spell, g.party_table[pt::current_floor] < 1)) return ItemStep::ask_again;
 
   rt.fill_box(128, 240, 639, 431, 0, 0);
   clear_rows_to_23(rt, 10);
   const int c = acting_slot(g);
   double target = c * 100.0;
-  switch (item_spell_target(g, spell)) {
-    case ItemSpellTarget::user: target += c; break;
-    case ItemSpellTarget::none: break;
-    case ItemSpellTarget::chooser: {
+  switch (item_spell_route(g, spell)) {
+    case CastRoute::self: target += c; break;
+    case CastRoute::none:
+    case CastRoute::multiplier:  // never a route of an item's spell
+    case CastRoute::miracle:
+      break;
+    case CastRoute::chooser: {
       const int t = item_target_choice(g);
       if (t == 0) return ItemStep::list_again;
       target += party_member_slot(g, t);
@@ -133,6 +137,22 @@ void clear_rows_to_23(Runtime& rt, int first) {
   blanks(rt, 0, 23, 79);
 }
 
+void draw_target_chooser(Game& g) {
+  Runtime& rt = g.rt;
+  rt.colour(question_colour);
+  rt.print_at(23, 14, SJ("呪文の対象はだれにしますか ?"));
+  rt.colour(plain_colour);
+  const int size = party_size(g);
+  for (int i = 1; i <= size; ++i) {
+    draw_button(rt, 16, 270 + 18 * i, 152, 287 + 18 * i);
+    rt.print_at(0, 15 + i, print_using("#", {i}));
+  }
+  g.game_state[gs::member_choice] = 16;
+  HYOJI(g);
+  draw_button(rt, 496, 246, 560, 276);
+  rt.print_at(60, 14, SJ("0   戻る"));
+}
+
 int item_target_click(double x, double y, int size) {
   if (x >= 496 && x <= 560 && y >= 246 && y <= 276) return 0;
   if (x < 16 || x > 152 || y < 288 || y > 395) return item_ignored;
@@ -151,18 +171,8 @@ int item_target_choice(Game& g) {
   Runtime& rt = g.rt;
   clear_rows_to_23(rt, 13);
   rt.fill_box(1, 235, 639, 431, 0, 0);
-  rt.colour(question_colour);
-  rt.print_at(23, 14, SJ("呪文の対象はだれにしますか ?"));
-  rt.colour(plain_colour);
+  draw_target_chooser(g);
   const int size = party_size(g);
-  for (int i = 1; i <= size; ++i) {
-    draw_button(rt, 16, 270 + 18 * i, 152, 287 + 18 * i);
-    rt.print_at(0, 15 + i, print_using("#", {i}));
-  }
-  g.game_state[gs::member_choice] = 16;
-  HYOJI(g);
-  draw_button(rt, 496, 246, 560, 276);
-  rt.print_at(60, 14, SJ("0   戻る"));
   int t = item_ignored;
   while (t == item_ignored) {
     const int k = wait_key_or_click(g);

@@ -25,5 +25,24 @@ TEST(InspectMrch, OnlyMiracleSpells) {
   }
 }
 
+TEST(InspectCastRules, SixtyLinesFromTheSpellTable) {
+  const test::Inspected c = test::inspect({"cast-rules"});
+  EXPECT_EQ(c.status, 0);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = c.out.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(c.out.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 60u);
+  for (const char* want : {"1 yes yes chooser yes yes yes chooser", "2 no no - - no no -", "3 no no - - no yes none",
+                           "4 no yes none no no yes self", "17 no yes none yes no yes none",
+                           "24 yes yes chooser hp yes yes chooser", "29 yes yes none no yes yes none",
+                           "42 no no - - no yes self", "50 yes yes miracle - no yes self",
+                           "53 yes yes miracle - no yes self", "58 no yes none no no yes self",
+                           "59 no yes multiplier yes no yes self", "60 no no - - no no -"}) {
+    const std::string w = want;
+    EXPECT_EQ(lines[std::stoul(w.substr(0, w.find(' '))) - 1], w);
+  }
+  EXPECT_EQ(test::inspect({"cast-rules", "1"}).status, 2);
+}
+
 }  // namespace
 }  // namespace kal

@@ -52,4 +52,28 @@ inline std::string character_menu_save_path(const CharacterMenuCase& c) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }
 
+// The casting cases (tests/e2e/charmenu_cast*): ALMA (class 7, level 100)
+// with 12 holy points at every level, knowing holy spells 1, 4 and 24, and 3
+// magic points at level 7 for spell 53; CAROL beside her with 3 of her 12 HP.
+// Messages do not wait. `typed`: spells are typed by name.
+inline GameTables cast_case_state(bool typed) {
+  GameTables t = character_menu_state({0, 2});
+  for (int level = 1; level <= 8; ++level) {
+    t.field(0, fld::max_spell_points(0, level)) = 12;
+    t.field(0, fld::spell_points(0, level)) = 12;
+  }
+  t.field(0, fld::max_spell_points(1, 7)) = 3;
+  t.field(0, fld::spell_points(1, 7)) = 3;
+  for (int s : {1, 4, 24, 53}) learn_spell(t, 0, s);
+  t.character_wide(0, wide::char_level) = 100;
+  t.character_wide(2, wide::char_hp) = 3;
+  t.game_state[gs::message_wait] = 0;
+  t.option_digits() = typed ? 1.0f : 0.0f;
+  return t;
+}
+
+inline std::vector<std::pair<const char*, bool>> cast_cases() {
+  return {{"charmenu_cast", false}, {"charmenu_cast_typed", true}};
+}
+
 }  // namespace kal::testing

@@ -23,6 +23,9 @@ TEST(CharacterMenuCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
     const std::string path = character_menu_save_path(c);
     expect_fixture_file(path, bytes);
   }
+  for (const auto& [folder, typed] : cast_cases())
+    expect_fixture_file(std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + folder + "/files/KAL95-U.DAT",
+                        save_bytes_of(cast_case_state(typed)));
 }
 
 void play(Session& s) { run_places(s.g, Place::StartUp); }

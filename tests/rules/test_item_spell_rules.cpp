@@ -6,6 +6,7 @@
 #include <set>
 
 #include "rules/item_properties.hpp"
+#include "rules/cast_rules.hpp"
 #include "rules/item_spell_rules.hpp"
 #include "state/spell_table.hpp"
 
@@ -27,8 +28,8 @@ TEST_F(ItemSpellRules, WhichSpellsPassInTownAndInTheLabyrinth) {
                                    21, 24, 26, 28, 29, 33, 42, 46, 50, 51, 53, 58, 59};
   const std::set<int> town = {1, 11, 14, 16, 18, 21, 24, 28, 29};
   for (int s = 1; s <= 60; ++s) {
-    EXPECT_EQ(item_spell_allowed(*t, s, false), labyrinth.contains(s)) << "spell " << s;
-    EXPECT_EQ(item_spell_allowed(*t, s, true), town.contains(s)) << "spell " << s;
+    EXPECT_EQ(item_spell_usable(*t, s, false), labyrinth.contains(s)) << "spell " << s;
+    EXPECT_EQ(item_spell_usable(*t, s, true), town.contains(s)) << "spell " << s;
   }
 }
 
@@ -37,8 +38,8 @@ TEST_F(ItemSpellRules, ScrollSpellsThatPass) {
   std::set<int> labyrinth, town;
   for (int v = 0; v < 50; ++v) {
     const int s = scroll_spell(v);
-    if (item_spell_allowed(*t, s, false)) labyrinth.insert(s);
-    if (item_spell_allowed(*t, s, true)) town.insert(s);
+    if (item_spell_usable(*t, s, false)) labyrinth.insert(s);
+    if (item_spell_usable(*t, s, true)) town.insert(s);
   }
   EXPECT_EQ(labyrinth, (std::set<int>{1, 3, 4, 5, 8, 10, 11, 12, 13, 14, 16, 17, 18, 26, 33, 42, 46, 51}));
   EXPECT_EQ(town, (std::set<int>{1, 11, 14, 16, 18}));
@@ -48,10 +49,10 @@ TEST_F(ItemSpellRules, WhomTheSpellIsAimedAt) {
   const std::set<int> none = {3, 8, 13, 17, 29};
   const std::set<int> chooser = {1, 11, 14, 16, 18, 21, 24, 28};
   for (int s : {1, 3, 4, 5, 8, 10, 11, 12, 13, 14, 16, 17, 18, 21, 24, 26, 28, 29, 33, 42, 46, 50, 51, 53, 58, 59}) {
-    const ItemSpellTarget want = none.contains(s)      ? ItemSpellTarget::none
-                                 : chooser.contains(s) ? ItemSpellTarget::chooser
-                                                       : ItemSpellTarget::user;
-    EXPECT_EQ(item_spell_target(*t, s), want) << "spell " << s;
+    const CastRoute want = none.contains(s)      ? CastRoute::none
+                                 : chooser.contains(s) ? CastRoute::chooser
+                                                       : CastRoute::self;
+    EXPECT_EQ(item_spell_route(*t, s), want) << "spell " << s;
   }
 }
 
