@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/game.hpp"
-#include "labyrinth/standins.hpp"
 #include "ui/party_panel.hpp"
 
 namespace kal {
@@ -17,7 +16,5 @@ void MIRACLE(Game& g) {
 }
 
 void teleport_dispatch(Game&, SpellCast&) {}
-
-void map_floor_choice(Game& g) { map_view(g); }
 
 }  // namespace kal
