@@ -14,6 +14,7 @@
 #include "labyrinth/floor_generate.hpp"
 #include "magic/map_viewer.hpp"
 #include "magic/spell_routines.hpp"
+#include "state/encodings.hpp"
 #include "../files/test_explored_support.hpp"
 #include "map_viewer_support.hpp"
 
@@ -340,6 +341,219 @@ TEST_F(OtherFloorTest, FilesThatCannotBeReadAskAgain) {
   EXPECT_EQ(waits.back().at(54, 3, 10), "地下 35 階");
   EXPECT_EQ(g.game_state[gs::memory_charges], 3);
   before.expect_same(g);
+}
+
+// The charges of every road, with n before.
+TEST_F(MapViewerTest, ChargesOfEveryRoad) {
+  struct Case {
+    const char* road;
+    int request;
+    float before;
+    std::vector<std::string> answers;  // keys, or lines when longer than one character
+    float after;
+  };
+  const Case cases[] = {
+      {"map key", 1, 6, {"N"}, 5},
+      {"map key, detail", 1, 6, {"Y", " "}, 2},
+      {"map key, detail refused", 1, 6, {"N"}, 5},
+      {"map key, 4 left: offered", 1, 4, {"y", " "}, 0},
+      {"map key, 3 left: no offer", 1, 3, {" "}, 2},
+      {"this floor", 2, 6, {"0", "N"}, 5},
+      {"another floor", 2, 6, {"1", "3\r", "N"}, 4},
+      {"another floor, detail", 2, 6, {"1", "3\r", "5", " "}, 1},
+      {"exactly 2, another floor", 2, 2, {"1", "3\r", " "}, 0},
+      {"cancelled", 2, 6, {"1", "0\r"}, 6},
+      {"failed read", 2, 6, {"1", "13\r", "0\r"}, 6},
+      {"1 left: no choice", 2, 1, {" "}, 0},
+  };
+  for (const Case& c : cases) {
+    MapViewerFixture f;
+    f.g.party_table[pt::deepest_floor] = 150;
+    f.g.game_state[gs::explored_save_off] = 0;
+    f.g.game_state[gs::floor_left] = 3;
+    MWRIT(f.g);  // group 1's file
+    for (const std::string& a : c.answers) {
+      if (a.size() == 1) {
+        f.key(a[0]);
+      } else {
+        f.line(a.substr(0, a.find('\r')));
+      }
+    }
+    f.open(c.request, c.before);
+    EXPECT_EQ(f.g.game_state[gs::memory_charges], c.after) << c.road;
+    EXPECT_EQ(f.g.game_state[gs::map_view_request], 0) << c.road;
+    EXPECT_TRUE(f.backend.queue.empty()) << c.road;
+  }
+  EXPECT_EQ(exploration_command('M', false), ExplorationCommand::none);
+}
+
+// The detail offer: its buttons, the clicks and keys it takes, and the
+// marks in their colours; the trap map of the party's floor marks every
+// cell, explored or not.
+TEST_F(MapViewerTest, DetailOfferAndMarks) {
+  struct Case {
+    std::vector<std::vector<int>> events;
+    bool yes;
+  };
+  const Case cases[] = {
+      {{{504, 388}}, true},          {{{505, 388}}, false},      {{{380, 360}}, true},
+      {{{630, 416}}, false},         {{{379, 388}, {'+'}}, true}, {{{631, 388}, {'-'}}, false},
+      {{{450, 359}, {'n'}}, false},  {{{450, 417}, {'5'}}, true}, {{{'x'}, {'0'}}, false},
+  };
+  for (const Case& c : cases) {
+    MapViewerFixture f;
+    f.g.party_table[pt::deepest_floor] = 100;
+    for (const auto& e : c.events) {
+      if (e.size() == 2) {
+        f.click(e[0], e[1]);
+      } else {
+        f.key(e[0]);
+      }
+    }
+    if (c.yes) f.key(' ');
+    f.open(1, 10);
+    EXPECT_EQ(f.g.game_state[gs::memory_charges], c.yes ? 6 : 9) << c.events.front()[0];
+    EXPECT_TRUE(f.backend.queue.empty());
+    const MapShot& offer = f.waits.front();
+    EXPECT_EQ(offer.at(56, 17, 16), "詳細を見ますか ?");
+    EXPECT_EQ(offer.text_colour(56, 17), 7);
+    EXPECT_EQ(offer.at(55, 19, 18), "(３回分消費します)");
+    EXPECT_EQ(offer.text_colour(55, 19), 6);
+    EXPECT_EQ(offer.colour_at(380, 360), 15);
+    EXPECT_EQ(offer.colour_at(381, 361), 1);
+    EXPECT_EQ(offer.colour_at(630, 416), 15);
+    EXPECT_EQ(offer.colour_at(505, 388), 0);
+  }
+
+  const struct {
+    int code;
+    const char* mark;
+    int colour;
+  } marks[] = {{4, "?", 5},  {6, "?", 6},  {14, "?", 7}, {41, "?", 3}, {42, "?", 2}, {44, "?", 4},
+               {1, "#", 3},  {3, "!", 6},  {5, "!", 4},  {9, "!", 5},  {17, "!", 1}, {10, "!", 2},
+               {20, "!", 2}, {21, "!", 2}, {40, "!", 3}, {43, "!", 7}, {0, " ", 0},  {7, " ", 0},
+               {8, " ", 0},  {50, " ", 0}, {2, " ", 0}};
+  walled_floor();
+  g.party_table[pt::deepest_floor] = 100;
+  g.party_table[pt::current_floor] = 7;
+  g.game_state[gs::trap_map_floor] = 7;
+  stand(0, 19, 19);
+  for (int i = 0; i < 21; ++i) g.floor_map(i % 20, i / 20, layer::content) = static_cast<float>(marks[i].code);
+  explore(7, 0, 0);
+  key('Y');
+  key(' ');
+  open(1, 4);
+  const MapShot& m = waits.back();
+  for (int i = 0; i < 21; ++i) {
+    const int x = i % 20, y = i / 20;
+    EXPECT_EQ(m.at(2 * x + 3, 21 - y, 1), marks[i].mark) << marks[i].code;
+    if (marks[i].colour != 0) {
+      EXPECT_EQ(m.text_colour(2 * x + 3, 21 - y), marks[i].colour) << marks[i].code;
+    }
+  }
+  EXPECT_EQ(m.at(50, 12, 27), "MEMORY 呪文の効果 残り 0 回");
+  EXPECT_EQ(m.at(56, 17, 22), std::string(22, ' '));
+  EXPECT_EQ(m.colour_at(381, 361), 0);
+  EXPECT_EQ(g.game_state[gs::memory_charges], 0);
+}
+
+// A trap map bought but not yet saved (a negative floor) marks nothing
+// beyond the explored cells and the party's.
+TEST_F(MapViewerTest, TrapMapOnlyForTheSavedFloor) {
+  walled_floor();
+  g.party_table[pt::deepest_floor] = 100;
+  g.game_state[gs::trap_map_floor] = -1;
+  g.floor_map(5, 5, layer::content) = 3;
+  g.floor_map(6, 6, layer::content) = 9;  // the party's cell, not explored
+  stand(0, 6, 6);
+  key('Y');
+  key(' ');
+  open(1, 4);
+  EXPECT_EQ(waits.back().at(13, 16, 1), " ");
+  EXPECT_EQ(waits.back().at(15, 15, 1), "!");
+}
+
+// Damaged marks of the party's floor: erased (the header row kept), the
+// grid stops at the damaged cell, no party mark, the text lower, no offer,
+// the charge taken.
+TEST_F(MapViewerTest, DamagedMarksAreErased) {
+  walled_floor();
+  g.party_table[pt::deepest_floor] = 150;
+  explore(1, 0, 0);
+  explore(1, 3, 4);
+  g.explored_archive(0, 2, 1) = 20;  // (6, 2): digit 2
+  g.explored_archive(0, 20, 1) = 1;
+  g.explored_archive(0, 20, 2) = 5;
+  stand(0, 0, 0);
+  key(' ');
+  open(1, 10);
+  const MapShot& m = waits.front();
+  EXPECT_EQ(m.colour_at(27, 387), 15);        // (0, 0) drawn before the damaged cell
+  EXPECT_EQ(m.colour_at(16 * 3 + 27, 18 * 17 + 9), 0);  // (3, 4) after it
+  EXPECT_EQ(m.at(54, 8, 9), "地下 1 階");
+  EXPECT_EQ(m.at(50, 17, 27), "MEMORY 呪文の効果 残り 9 回");
+  EXPECT_EQ(m.at(55, 19, 18), std::string(18, ' '));  // no offer
+  for (int y = 0; y < 20; ++y)
+    for (int n = 0; n < 4; ++n) EXPECT_EQ(g.explored_archive(0, y, n), 0);
+  EXPECT_EQ(g.explored_archive(0, 20, 1), 1);
+  EXPECT_EQ(g.explored_archive(0, 20, 2), 5);
+  EXPECT_EQ(g.game_state[gs::memory_charges], 9);
+}
+
+// Inside the bonus labyrinth: explored_floor, darkness marks only, its own
+// header and position, never the choice, the offer or a fault.
+TEST_F(MapViewerTest, BonusLabyrinthShowsItsOwnFloor) {
+  walled_floor();
+  g.party_table[pt::deepest_floor] = 150;
+  g.game_state[gs::bonus_labyrinth_floor] = 3;
+  g.game_state[gs::bonus_labyrinth_position] = pack_position({3, 2, 1});
+  stand(0, 9, 9);
+  g.floor_map(0, 0, layer::content) = 6;
+  g.floor_map(1, 0, layer::content) = 7;
+  g.explored_floor(0, 0) = 11;
+  g.explored_floor(1, 0) = 3;  // a damaged digit: not drawn, no fault
+  g.explored_archive(0, 0, 0) = 5;
+  key(' ');
+  open(2, 10);
+  const MapShot& m = waits.front();
+  EXPECT_EQ(m.at(3, 21, 1), "?");
+  EXPECT_EQ(m.at(5, 21, 1), " ");
+  EXPECT_EQ(m.colour_at(16 * 2 + 27, 18 * 20 + 9), 11);  // the party's mark at (2, 1)
+  EXPECT_EQ(m.colour_at(16 * 9 + 27, 18 * 12 + 9), 0);
+  EXPECT_EQ(m.at(54, 3, 18), "ボーナスダンジョン");
+  EXPECT_EQ(m.at(54, 5, 7), "北に 1 ");
+  EXPECT_EQ(m.at(54, 9, 16), "西を向いています");
+  EXPECT_EQ(g.explored_archive(0, 0, 0), 5);
+  EXPECT_EQ(g.game_state[gs::memory_charges], 9);
+}
+
+// The map spells: spell 33 only the position over the caller's screen,
+// spell 46 the map; no charge, no MEMORY line, no offer; inside the bonus
+// labyrinth both show the map. The cast then ends at spell_exit.
+TEST_F(MapViewerTest, MapSpells) {
+  struct Case {
+    int spell;
+    bool bonus;
+    bool map;
+  } cases[] = {{33, false, false}, {46, false, true}, {33, true, true}};
+  for (const Case& c : cases) {
+    MapViewerFixture f;
+    f.g.party_table[pt::deepest_floor] = 150;
+    f.g.game_state[gs::memory_charges] = 10;
+    f.g.game_state[gs::bonus_labyrinth_floor] = c.bonus ? 1 : 0;
+    f.rt.print_at(0, 0, "CALLER");
+    f.key(' ');
+    SpellCast cast;
+    cast.cast_spell = c.spell;
+    map_viewer_entry(f.g, cast);
+    const MapShot& m = f.waits.front();
+    EXPECT_EQ(m.at(0, 0, 6), c.map ? "      " : "CALLER") << c.spell;
+    EXPECT_EQ(m.at(0, 2, 2), c.map ? "19" : "  ") << c.spell;
+    EXPECT_EQ(m.at(56, 17, 16), std::string(16, ' '));
+    EXPECT_EQ(f.g.game_state[gs::memory_charges], 10);
+    EXPECT_EQ(f.g.game_state[gs::map_view_level], c.bonus ? 0 : c.spell == 46 ? 1 : 0);
+    EXPECT_EQ(f.text(0, 0, 6), "      ");  // the screen cleared at the end
+  }
 }
 
 }  // namespace
