@@ -77,9 +77,12 @@ void clear_explored_digits(ExploredTable& t) {
 }
 
 ExploredRead load_explored_file(GameFiles& files, int floor, int labyrinth_number, ExploredTable& out,
-                                int* bad_slot) {
-  const std::string name = explored_file_name_for(floor, labyrinth_number);
+                                ExploredBadValue* bad) {
+  return load_explored_file_named(files, explored_file_name_for(floor, labyrinth_number), labyrinth_number, out, bad);
+}
 
+ExploredRead load_explored_file_named(GameFiles& files, std::string_view name, int labyrinth_number,
+                                      ExploredTable& out, ExploredBadValue* bad) {
   // The file goes into a scratch table first: a short file, or one with a
   // line that holds no number, must not leave half a group behind.
   auto scratch = std::make_unique<ExploredTable>();
@@ -125,7 +128,7 @@ ExploredRead load_explored_file(GameFiles& files, int floor, int labyrinth_numbe
     const float v = (*scratch)(s, y, z);
     if (result == ExploredRead::ok && (v < 0.0f || v > explored::max_digits)) {
       result = ExploredRead::bad_value;
-      if (bad_slot != nullptr) *bad_slot = s;
+      if (bad != nullptr) *bad = {s, y, z};
     }
   });
   out = *scratch;

@@ -70,19 +70,32 @@ void clear_explored_slot(ExploredTable& t, int slot);
 // Rows 0..19 of every slot to 0 (a group with nothing explored).
 void clear_explored_digits(ExploredTable& t);
 
+// Where the first value outside 0..11111 stood (in file order).
+struct ExploredBadValue {
+  int slot = -1;
+  int row = -1;
+  int number = -1;
+};
+
 // Reads the file of floor `floor`'s group in labyrinth `labyrinth_number`:
 //   missing    no file, a drive not ready (63, 72), fewer than 840 lines, a
 //              line that holds no number, or a key line that is no whole
 //              number of at least 123: `out` is left untouched
 //   bad_value  a value outside 0..11111 after unscrambling (row 20 numbers 0
 //              and 1 not checked; values after it unscrambled too): `out`
-//              holds the whole unscrambled file, `bad_slot` the first bad
-//              value's slot
-//   ok         `out` holds the whole unscrambled file
-// The file is closed afterwards. Other file errors propagate (GameError).
+//              holds the whole unscrambled file, `bad` the first bad value's
+//              place
+//   ok         `out` holds the whole unscrambled file; row 20 number 0 of
+//              every slot (the key and the noise) as read
+// The file is closed afterwards, on every path. Other file errors propagate
+// (GameError).
 enum class ExploredRead { ok, missing, bad_value };
 ExploredRead load_explored_file(GameFiles& files, int floor, int labyrinth_number, ExploredTable& out,
-                                int* bad_slot = nullptr);
+                                ExploredBadValue* bad = nullptr);
+// The same for the file `name` (any name, read as a file of labyrinth
+// `labyrinth_number`).
+ExploredRead load_explored_file_named(GameFiles& files, std::string_view name, int labyrinth_number,
+                                      ExploredTable& out, ExploredBadValue* bad = nullptr);
 
 // Writes `lines` (explored_file_lines) as the file `name`. Errors of the file
 // layer are raised with their codes; the file is closed and the old one stays

@@ -69,6 +69,11 @@ long long Invocation::number(std::size_t index, long long low, long long high) c
   return whole_number(operands_[index], low, high);
 }
 
+const std::string& Invocation::word(std::size_t index) const {
+  if (index >= operands_.size()) throw BadOperands{};
+  return operands_[index];
+}
+
 int Invocation::fail(std::string_view message) {
   out.finish();
   std::fprintf(err, "kalderon-inspect: %.*s\n", static_cast<int>(message.size()), message.data());

@@ -77,6 +77,8 @@ class Invocation {
   std::size_t count() const { return operands_.size(); }
   // Operand `index` as a whole number within low..high.
   long long number(std::size_t index, long long low = LLONG_MIN, long long high = LLONG_MAX) const;
+  // Operand `index` as it was given.
+  const std::string& word(std::size_t index) const;
 
   // Writes the output gathered so far, then "kalderon-inspect: MESSAGE" on
   // the error stream; returns the exit status of an error, 1.

@@ -91,6 +91,17 @@ constexpr Command command_table[] = {
      "gold only), a TAB, the items as \"V:W\" separated by blanks (\"-\" for none), a TAB, the gold's\n"
      "total after its cap (\"-\" in the mirror fight), a TAB, the share, a TAB, the draws it used",
      chest_command},
+    {"mapcells", "mapcells L F",
+     "floor F (1..30000) of labyrinth L (0..16777216) as the floor map draws it with every cell explored:\n"
+     "a line \"x y W E S N P D\" per cell, y = 0..19 and x = 0..19 within; W E S N the west, east, south\n"
+     "and north sides (o open, w wall, d door), P the content mark (\".\" none), D the detail mark\n"
+     "followed by its text colour (\".\" none)",
+     mapcells_command},
+    {"explored", "explored FILE N",
+     "FILE read as the floor map reads an explored-cell file of labyrinth N (0..1000000): a line \"ok\",\n"
+     "\"missing\" (not there or not whole) or \"bad Y Z S\" (the first value outside 0..11111); after\n"
+     "\"ok\" the 840 plain values as lines \"y z s v\" in the file's order",
+     explored_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

@@ -6,6 +6,7 @@
 #include "game/game.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "labyrinth/standins.hpp"
+#include "magic/spell_frame.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 
@@ -127,7 +128,7 @@ Place exploration_input(Game& g) {
         return Place::MoveForward;
       case ExplorationCommand::map:
         g.game_state[gs::map_view_request] = 1;
-        map_view(g);
+        SPL(g);
         redraw_exploration(g);
         return Place::StepTop;
       case ExplorationCommand::none:

@@ -27,9 +27,9 @@ bool is_disk_error(int code) { return !disk_message(code).empty(); }
 
 }  // namespace
 
-ExploredRead read_explored_file(Game& g, int floor, ExploredTable& out, int* bad_slot) {
+ExploredRead read_explored_file(Game& g, int floor, ExploredTable& out, ExploredBadValue* bad) {
   g.game_state[gs::file_activity] = 2;
-  return load_explored_file(g.rt.files(), floor, labyrinth_of(g), out, bad_slot);
+  return load_explored_file(g.rt.files(), floor, labyrinth_of(g), out, bad);
 }
 
 void load_explored_archive(Game& g) {

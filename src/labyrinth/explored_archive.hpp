@@ -18,7 +18,7 @@ class Game;
 // Reads one group's file of the current labyrinth (load_explored_file; the
 // loader, and the floor-map viewer into explored_loaded). Sets file_activity
 // to 2 first.
-ExploredRead read_explored_file(Game& g, int floor, ExploredTable& out, int* bad_slot = nullptr);
+ExploredRead read_explored_file(Game& g, int floor, ExploredTable& out, ExploredBadValue* bad = nullptr);
 
 // load_explored_archive, the archive work of FLREAD before a floor is built
 // (current_floor F, floor_left, deepest_floor, bonus_labyrinth_floor,

@@ -42,7 +42,7 @@ std::unique_ptr<RandomTable> fresh_random_table(Rng& rng) {
 // The stages that depend on the game's state, after the floor is generated:
 // the nullification step, the mystery shop, the archive header and the
 // arrival on the stairs.
-void place_around_floor(Game& g, const Floor& floor, bool viewer) {
+void place_around_floor(Game& g, const Floor& floor) {
   const int number = floor.floor_number;
   const int slot = explored_slot(number);
   float& position = g.party_table[pt::party_position];
@@ -59,11 +59,9 @@ void place_around_floor(Game& g, const Floor& floor, bool viewer) {
   g.game_state[gs::mystery_shop_x] = static_cast<float>(shop.x);
   g.game_state[gs::mystery_shop_y] = static_cast<float>(shop.y);
 
-  if (!viewer) {
-    g.explored_archive(slot, explored::header_row, explored::floor_number) = static_cast<float>(number);
-    g.explored_archive(slot, explored::header_row, explored::start_number) =
-        static_cast<float>(floor.start_x * 100 + floor.start_y);
-  }
+  g.explored_archive(slot, explored::header_row, explored::floor_number) = static_cast<float>(number);
+  g.explored_archive(slot, explored::header_row, explored::start_number) =
+      static_cast<float>(floor.start_x * 100 + floor.start_y);
   if (arrival == 1) {
     position = to_single(with_cell(position, floor.start_x, floor.start_y));
     arrival = 0;
@@ -71,9 +69,8 @@ void place_around_floor(Game& g, const Floor& floor, bool viewer) {
   // Floor 30000's final cell is no stairs: it is not recorded and receives
   // nobody.
   if (!floor.exit_is_stairs()) return;
-  if (!viewer)
-    g.explored_archive(slot, explored::header_row, explored::exit_number) =
-        static_cast<float>(floor.exit_x * 100 + floor.exit_y);
+  g.explored_archive(slot, explored::header_row, explored::exit_number) =
+      static_cast<float>(floor.exit_x * 100 + floor.exit_y);
   if (arrival == 2) {
     position = to_single(with_cell(position, floor.exit_x, floor.exit_y));
     arrival = 0;
@@ -82,7 +79,6 @@ void place_around_floor(Game& g, const Floor& floor, bool viewer) {
 
 void build(Game& g, int& where) {
   const bool temporary = g.game_state[gs::bonus_labyrinth_floor] != 0;
-  const bool viewer = g.game_state[gs::viewing_other_floor] == 1;
 
   std::unique_ptr<RandomTable> fresh;
   if (temporary) {
@@ -92,20 +88,18 @@ void build(Game& g, int& where) {
   const RandomTable& table = temporary ? *fresh : g.fixed_random_table;
 
   const float requested = g.party_table[pt::current_floor];
-  if (!(viewer && !temporary)) {
-    if (requested > deepest_floor_number) {
-      // Refused: the party stays where it was; floor_map keeps its floor.
-      g.party_table[pt::current_floor] = g.party_table[pt::previous_floor];
-      g.party_table[pt::party_position] = g.party_table[pt::previous_position];
-      copy_room_layer(g);
-      return;
-    }
-    if (requested < 1) {
-      floor_error_display(g, place::bad_floor);
-    }
-    where = place::archive;
-    load_explored_archive(g);
+  if (requested > deepest_floor_number) {
+    // Refused: the party stays where it was; floor_map keeps its floor.
+    g.party_table[pt::current_floor] = g.party_table[pt::previous_floor];
+    g.party_table[pt::party_position] = g.party_table[pt::previous_position];
+    copy_room_layer(g);
+    return;
   }
+  if (requested < 1) {
+    floor_error_display(g, place::bad_floor);
+  }
+  where = place::archive;
+  load_explored_archive(g);
 
   where = place::generation;
   const int number = to_int32(requested);
@@ -113,7 +107,7 @@ void build(Game& g, int& where) {
   generate_floor(table, number, *floor);
 
   where = place::party_placement;
-  if (!temporary) place_around_floor(g, *floor, viewer);
+  if (!temporary) place_around_floor(g, *floor);
   store_floor(*floor, g);
   if (number > g.party_table[pt::deepest_floor]) g.party_table[pt::deepest_floor] = static_cast<float>(number);
 }

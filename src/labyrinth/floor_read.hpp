@@ -15,7 +15,6 @@
 //   gs::floor_left         the floor being left (0: coming from town)
 //   gs::arrival_mode       1 onto the start cell, 2 onto the exit cell, 0 stay
 //   gs::moving_message_row 1: the floor change message on row 14, else row 12
-//   gs::viewing_other_floor 1: a build for the floor-map viewer (no archive work)
 //   gs::bonus_labyrinth_floor not 0: a temporary floor
 //   gs::explored_save_off, gr::labyrinth_number, zone_state (cell 0 and the seed, cell 1)
 // Outputs (cells written):
@@ -25,7 +24,7 @@
 //   arrival 1 or 2 (not on a temporary floor);
 //   gs::mystery_shop_kind/x/y, zone_state cell 0, gs::nullification_steps (not
 //   on a temporary floor); explored_archive (the group of F, header row 20
-//   numbers 1..3 of F's slot unless temporary or for the viewer);
+//   numbers 1..3 of F's slot unless temporary);
 //   explored_floor (all 0 on a temporary floor); gs::file_activity;
 //   the explored-cell file of floor_left's group (through MWRIT);
 //   text row 12 or 14 from column 24: the message, then 44 blanks.

@@ -17,10 +17,4 @@ Place mystery_shop(Game& g) {
   return Place::ReturnToExploration;
 }
 
-void map_view(Game& g) {
-  g.rt.cls();
-  g.game_state[gs::memory_charges] -= 1;
-  g.game_state[gs::map_view_request] = 0;
-}
-
 }  // namespace kal

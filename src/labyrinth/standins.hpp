@@ -1,6 +1,6 @@
 #pragma once
 // The parts of the game the labyrinth hands over to that are not built yet:
-// the camp, the mystery shop and the map spell's viewer. Each returns as the
+// the camp and the mystery shop. Each returns as the
 // finished one would on its plainest way through and shows no screen of its
 // own. Remove each one when the real one is built.
 #include <optional>
@@ -18,9 +18,5 @@ std::optional<Place> camp_menu(Game& g);
 // mystery_shop: left at once as with its "0" key: a new floor seed
 // (1 + INT(RND * 1000)), no shop on this floor; then return_to_exploration.
 Place mystery_shop(Game& g);
-
-// SPL with map_view_request 1: the map viewer left at once: the screen
-// cleared, one use of memory_charges spent, map_view_request 0.
-void map_view(Game& g);
 
 }  // namespace kal

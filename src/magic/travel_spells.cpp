@@ -10,6 +10,7 @@
 #include "labyrinth/floor_encoding.hpp"
 #include "labyrinth/floor_read.hpp"
 #include "labyrinth/return_to_town.hpp"
+#include "magic/map_viewer.hpp"
 #include "magic/spell_payment.hpp"
 #include "magic/spell_routines.hpp"
 #include "state/arith.hpp"
@@ -282,9 +283,8 @@ void teleport_dispatch(Game& g, SpellCast& c) {
   const float e = c.cast_effect;
   if (e == teleport_effect) return teleport(g, c);
   if (g.game_state[gs::spell_request] > combat_dispatch_above) return;
-  // Type 17, the map spells: the floor-map viewer's entry belongs here; until
-  // it is in, the cast ends with no effect.
-  if (e == map_effect) return;
+  // Type 17, the map spells: the floor-map viewer.
+  if (e == map_effect) return map_viewer_entry(g, c);
   if (e == wall_step_effect) return wall_step(g);
   // Types 15, 16 and 18 have no effect.
 }

@@ -430,6 +430,9 @@ struct GameTables {
   // (layer 3) as they stood at the end of the last floor build.
   CheckedCube<float, 20, 20, 4> floor_map;
   CheckedGrid<float, 20, 20> floor_room_map;
+  // other_floor_map: the floor the floor-map viewer last built to show
+  // another floor than the party's, in floor_map's layout. Never saved.
+  CheckedCube<float, 20, 20, 4> other_floor_map;
 
   // --- the walls around the party (labyrinth/view_slots.hpp) -----------------
   // view_cells: cells 0..19 the wall class of each view slot as CALC last

@@ -78,10 +78,14 @@ TEST(ExploredFile, WrittenAndReadBackThroughTheFileLayer) {
       EXPECT_FALSE(files.is_open());
 
       ExploredTable back;
-      int bad_slot = -1;
-      EXPECT_EQ(load_explored_file(files, 45, lab, back, &bad_slot), c.verdict) << lab;
+      ExploredBadValue bad_at;
+      EXPECT_EQ(load_explored_file(files, 45, lab, back, &bad_at), c.verdict) << lab;
       EXPECT_FALSE(files.is_open());
-      EXPECT_EQ(bad_slot, c.bad_slot) << lab;
+      EXPECT_EQ(bad_at.slot, c.bad_slot) << lab;
+      if (c.bad_slot >= 0) {
+        EXPECT_EQ(bad_at.row, 2) << lab;
+        EXPECT_EQ(bad_at.number, 1) << lab;
+      }
       EXPECT_TRUE(same_marks(back, c.table)) << lab << " " << c.bad_slot;
     }
     ExploredTable untouched = *bad;

@@ -137,6 +137,7 @@ TEST_F(ExplorationInputTest, MapOnlyWithUsesLeft) {
 
   g.game_state[gs::memory_charges] = 2;
   key('m');
+  key(' ');  // leaves the map
   EXPECT_EQ(run(Place::ExplorationInput), Place::StepTop);
   EXPECT_EQ(g.game_state[gs::memory_charges], 1);
   EXPECT_EQ(g.game_state[gs::map_view_request], 0);

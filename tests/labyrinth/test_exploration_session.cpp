@@ -36,6 +36,15 @@ GameTables labyrinth_walk_state() {
   return t;
 }
 
+// The map case: 9 charges of the MEMORY spell and floor 150 reached, so
+// that the map offers its detail view.
+GameTables map_view_case_state() {
+  GameTables t = labyrinth_case_state();
+  t.game_state[gs::memory_charges] = 9;
+  t.party_table[pt::deepest_floor] = 150;
+  return t;
+}
+
 std::string labyrinth_case_path(const char* folder) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + folder + "/files/KAL95-U.DAT";
 }
@@ -47,6 +56,7 @@ TEST(LabyrinthCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
     expect_fixture_file(path, bytes);
   }
   expect_fixture_file(labyrinth_case_path("labyrinth_walk"), save_bytes_of(labyrinth_walk_state()));
+  expect_fixture_file(labyrinth_case_path("map_view"), save_bytes_of(map_view_case_state()));
 }
 
 void play(Session& s) { run_places(s.g, Place::StartUp); }

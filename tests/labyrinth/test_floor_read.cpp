@@ -217,24 +217,6 @@ TEST(FloorRead, TemporaryFloorReadsNothingAndLeavesTheTableAlone) {
   EXPECT_FALSE(map_holds(g, *floor_of(g, 45)));  // fresh numbers, another floor
 }
 
-TEST(FloorRead, ViewerBuildLeavesTheArchiveAlone) {
-  ArchiveGame a;
-  Game& g = a.g;
-  g.explored_archive = *distinct_archive(1);
-  const ExploredTable before = g.explored_archive;
-  g.zone_state[zone::nullification] = 1;
-  g.game_state[gs::viewing_other_floor] = 1;
-  g.game_state[gs::floor_left] = 3;
-  g.party_table[pt::current_floor] = 77;
-  g.party_table[pt::deepest_floor] = 80;
-  FLREAD(g);
-  EXPECT_TRUE(g.explored_archive == before);
-  EXPECT_TRUE(std::filesystem::is_empty(a.dir.path()));
-  EXPECT_TRUE(map_holds(g, *floor_of(g, 77)));
-  EXPECT_EQ(g.zone_state[zone::nullification], 0);
-  EXPECT_EQ(g.party_table[pt::deepest_floor], 80);
-}
-
 // Marks made on floors 1 and 2 are there after a change of group and back,
 // after the return to town, and after a restart of the program.
 TEST(FloorRead, MarksSurviveFloorChangeReturnToTownAndRestart) {
