@@ -95,6 +95,29 @@ inline GameTables magic_case_state() {
   return t;
 }
 
+// The chest cases (tests/e2e/chest_*): the party of combat_rounds with the
+// chest's powers. BORIS knows the holy spell 7 as well (two points at holy
+// level 2), CAIN the magic spell 42 (one point at magic level 4), and DORA,
+// the thief, carries the identified scrolls 258 and 478 in place of hers.
+// BORIS's knowledge of 30 names every group at once, so the won fight marks
+// the catalogue.
+// The pictures are on (the cases hold monster pictures, so the entrance
+// keeps them on).
+inline GameTables chest_case_state() {
+  GameTables t = combat_case_state(0);
+  t.field(1, fld::first_known_spells + 1) = 10;
+  t.field(1, fld::spell_points(0, 2)) = 2;
+  t.field(1, fld::max_spell_points(0, 2)) = 2;
+  t.field(1, fld::attribute(2)) = 30;
+  t.field(2, fld::first_known_spells + 8) = 10;
+  t.field(2, fld::spell_points(1, 4)) = 1;
+  t.field(2, fld::max_spell_points(1, 4)) = 1;
+  t.field(3, fld::item_slot(1)) = 258;
+  t.field(3, fld::item_slot(2)) = 478;
+  t.game_state[gs::pictures_off] = 0;
+  return t;
+}
+
 inline std::string combat_case_path(const CombatCaseSave& c) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }

@@ -2,6 +2,7 @@
 // generator makes.
 #include "combat_case_saves.hpp"
 #include "support/fixture_file.hpp"
+#include "support/solid_bitmap.hpp"
 
 namespace kal::testing {
 namespace {
@@ -10,6 +11,10 @@ TEST(CombatCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   for (const CombatCaseSave& c : combat_case_saves())
     expect_fixture_file(combat_case_path(c), save_bytes_of(combat_case_state(c.option_digits)));
   expect_fixture_file(combat_case_path({"combat_magic", 0}), save_bytes_of(magic_case_state()));
+  for (const char* folder : {"chest_open", "chest_picture"})
+    expect_fixture_file(combat_case_path({folder, 0}), save_bytes_of(chest_case_state()));
+  // The chest picture: palette colour 12 wherever it is drawn.
+  expect_fixture_file(std::string(KAL_SOURCE_DIR) + "/tests/e2e/chest_picture/files/KALDER-T.BMP", solid_bitmap(12));
 }
 
 }  // namespace
