@@ -118,6 +118,22 @@ inline GameTables chest_case_state() {
   return t;
 }
 
+// The fights that leave no chest (tests/e2e/chest_flight, chest_defeat):
+// EDDA alone, a fighter of level 1 with 2 HP, whose agility and luck of 36
+// carry every flight she tries; message_wait 0, pictures off.
+inline GameTables lone_case_state() {
+  GameTables t = town_roster_state({{"EDDA", 0, 1, 1}});
+  t.party_table[pt::party_size] = 1;
+  t.party_table[pt::party_members(1)] = 1;
+  t.game_state[gs::message_wait] = 0;
+  t.game_state[gs::pictures_off] = 1;
+  t.character_wide(0, wide::char_hp) = 2;
+  t.character_wide(0, wide::char_max_hp) = 2;
+  t.field(0, fld::attribute(4)) = 36;
+  t.field(0, fld::attribute(6)) = 36;
+  return t;
+}
+
 inline std::string combat_case_path(const CombatCaseSave& c) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }
