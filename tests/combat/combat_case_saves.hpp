@@ -134,6 +134,22 @@ inline GameTables lone_case_state() {
   return t;
 }
 
+// tests/e2e/chest_mad: the combat_rounds party saved in the labyrinth on
+// floor 10008 at (15,7), facing east, beside the cell (16,7) of the strange
+// smell.
+inline GameTables mad_case_state() {
+  GameTables t = combat_case_state(0);
+  t.party_table[pt::current_floor] = 10008;
+  t.party_table[pt::previous_floor] = 10008;
+  t.party_table[pt::party_position] = pack_position({1, 15, 7});
+  t.party_table[pt::previous_position] = pack_position({1, 15, 7});
+  for (int s = 0; s < 4; ++s) {
+    t.field(s, fld::character_left_floor) = 10008;
+    t.field(s, fld::character_left_position) = pack_position({1, 15, 7});
+  }
+  return t;
+}
+
 inline std::string combat_case_path(const CombatCaseSave& c) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }
