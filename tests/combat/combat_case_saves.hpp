@@ -159,6 +159,61 @@ inline GameTables travel_case_state() {
 }
 inline std::vector<CombatCaseSave> travel_case_saves() { return {{"combat_teleport", 0}, {"combat_banish", 0}}; }
 
+// The chest cases (tests/e2e/chest_*): the party of combat_rounds with the
+// chest's powers. BORIS knows the holy spell 7 as well (two points at holy
+// level 2), CAIN the magic spell 42 (one point at magic level 4), and DORA,
+// the thief, carries the identified scrolls 258 and 478 in place of hers.
+// BORIS's knowledge of 30 names every group at once, so the won fight marks
+// the catalogue.
+// The pictures are on (the cases hold monster pictures, so the entrance
+// keeps them on).
+inline GameTables chest_case_state() {
+  GameTables t = combat_case_state(0);
+  t.field(1, fld::first_known_spells + 1) = 10;
+  t.field(1, fld::spell_points(0, 2)) = 2;
+  t.field(1, fld::max_spell_points(0, 2)) = 2;
+  t.field(1, fld::attribute(2)) = 30;
+  t.field(2, fld::first_known_spells + 8) = 10;
+  t.field(2, fld::spell_points(1, 4)) = 1;
+  t.field(2, fld::max_spell_points(1, 4)) = 1;
+  t.field(3, fld::item_slot(1)) = 258;
+  t.field(3, fld::item_slot(2)) = 478;
+  t.game_state[gs::pictures_off] = 0;
+  return t;
+}
+
+// The fights that leave no chest (tests/e2e/chest_flight, chest_defeat):
+// EDDA alone, a fighter of level 1 with 2 HP, whose agility and luck of 36
+// carry every flight she tries; message_wait 0, pictures off.
+inline GameTables lone_case_state() {
+  GameTables t = town_roster_state({{"EDDA", 0, 1, 1}});
+  t.party_table[pt::party_size] = 1;
+  t.party_table[pt::party_members(1)] = 1;
+  t.game_state[gs::message_wait] = 0;
+  t.game_state[gs::pictures_off] = 1;
+  t.character_wide(0, wide::char_hp) = 2;
+  t.character_wide(0, wide::char_max_hp) = 2;
+  t.field(0, fld::attribute(4)) = 36;
+  t.field(0, fld::attribute(6)) = 36;
+  return t;
+}
+
+// tests/e2e/chest_mad: the combat_rounds party saved in the labyrinth on
+// floor 10008 at (15,7), facing east, beside the cell (16,7) of the strange
+// smell.
+inline GameTables mad_case_state() {
+  GameTables t = combat_case_state(0);
+  t.party_table[pt::current_floor] = 10008;
+  t.party_table[pt::previous_floor] = 10008;
+  t.party_table[pt::party_position] = pack_position({1, 15, 7});
+  t.party_table[pt::previous_position] = pack_position({1, 15, 7});
+  for (int s = 0; s < 4; ++s) {
+    t.field(s, fld::character_left_floor) = 10008;
+    t.field(s, fld::character_left_position) = pack_position({1, 15, 7});
+  }
+  return t;
+}
+
 inline std::string combat_case_path(const CombatCaseSave& c) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }

@@ -4,12 +4,16 @@
 //   gtext SHOT X Y C XS YS TEXT  the graphic text TEXT (UTF-8, the rest of the
 //                                line) drawn at (X, Y) in colour C with the
 //                                factors XS and YS shows in the shot
+//   text SHOT COL ROW C TEXT     the TEXT (UTF-8, the rest of the line) on the
+//                                text layer from column COL of row ROW in text
+//                                colour C shows in the shot
 //   save CELL VALUE              the save GAME_DIR/KAL95-U.DAT read by the
 //                                game's reader holds VALUE in CELL
 //                                (option_digits, saved_message_wait,
 //                                music_off, music_format, music_path_prefix)
 //   save field S F VALUE         ... holds VALUE in character_fields(S, F)
 //   save wide S C VALUE          ... holds VALUE in character_wide(S, C)
+//   save monster_kill_flags E VALUE  ... holds VALUE in monster_kill_flags(E)
 //   save-last TEXT               the last line of the save file is TEXT
 // Prints each failed probe; exit status 0 when all hold.
 #include <cstdio>
@@ -78,6 +82,18 @@ struct Prober {
       std::string text((std::istreambuf_iterator<char>(in)), {});
       return glyphs.shows(*f, x, y, kal::sjis_from_utf8(text), c, xs, ys) ? "" : "the text is not there";
     }
+    if (verb == "text") {
+      std::string name;
+      int col = 0, row = 0, c = 0;
+      if (!(in >> name >> col >> row >> c) || c < 0 || c > 7 || col < 0 || col >= kal::kTextColumns || row < 0 ||
+          row >= kal::kTextRows)
+        return "bad probe";
+      const kal::Frame* f = shot(name);
+      if (!f) return "no shot " + name;
+      in.get();
+      const std::string text((std::istreambuf_iterator<char>(in)), {});
+      return glyphs.shows_text(*f, col, row, kal::sjis_from_utf8(text), c) ? "" : "the text is not there";
+    }
     if (verb == "save-last") {
       in.get();
       const std::string want((std::istreambuf_iterator<char>(in)), {});
@@ -91,6 +107,7 @@ struct Prober {
       int slot = 0, field = 0;
       in >> cell;
       if (cell == "field" || cell == "wide") in >> slot >> field;
+      if (cell == "monster_kill_flags") in >> field;
       in.get();
       want.assign(std::istreambuf_iterator<char>(in), {});
       kal::GameTables t;
@@ -107,6 +124,8 @@ struct Prober {
         kal::rebuild_wide_values(t);
         got << std::setprecision(17) << t.character_wide(slot, field);
       }
+      else if (cell == "monster_kill_flags" && field >= 0 && field < kal::kill_flag_elements)
+        got << t.monster_kill_flags[field];
       else return "unknown cell " + cell;
       return got.str() == want ? "" : cell + " is " + got.str();
     }

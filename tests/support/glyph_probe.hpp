@@ -3,7 +3,7 @@
 // The text is drawn alone on a blank reference runtime; inside the box around
 // its pixels (one pixel wider on each side) the picture must show the
 // colour exactly where the reference does, so another text, a shifted one or
-// a text in another colour fails.
+// a text in another colour fails. The same for a text on the text layer.
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
@@ -37,6 +37,25 @@ class GlyphProbe {
       for (int px = std::max(x1 - 1, 0); px <= std::min(x2 + 1, kScreenWidth - 1); ++px)
         if ((ref.at(px, py) == c) != (picture.at(px, py) == c)) return false;
     return true;
+  }
+
+  // Whether a picture shows TEXT on the text layer from column col of row
+  // row in text colour `colour`: over the cells the text takes, the picture
+  // shows that colour exactly where the text alone would.
+  bool shows_text(const Frame& picture, int col, int row, std::string_view sjis, int colour) {
+    rt_.cls();
+    rt_.colour(colour);
+    rt_.print_at(col, row, sjis);
+    const Frame ref = rt_.compose_frame();
+    const Rgb c = kTextColours[static_cast<std::size_t>(colour)];
+    const int x2 = std::min((col + static_cast<int>(sjis.size())) * kCellWidth, kScreenWidth) - 1;
+    bool any = false;
+    for (int py = row * kCellHeight; py < (row + 1) * kCellHeight; ++py)
+      for (int px = col * kCellWidth; px <= x2; ++px) {
+        any = any || ref.at(px, py) == c;
+        if ((ref.at(px, py) == c) != (picture.at(px, py) == c)) return false;
+      }
+    return any;
   }
 
  private:
