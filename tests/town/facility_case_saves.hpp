@@ -12,11 +12,12 @@
 //         SILVER (fee 150), a LANCE (fee 50), a broken item and an equipped,
 //         cursed AXE.
 //   CORA  mage, level 3, HP 40 of 40, 150 gold; carries a RING of SILVER.
-// The roster behind it, each with HP 20 of 40: slots 3..8 with the statuses 1001, 1101, 11000,
-// 20000, 25000 and 30000 at levels 5, 1, 4, 6, 7 and 8, and JON (dead, level
-// 9) left on floor 7 at p = 21304 (facing south, x 13, y 4). The list
-// variant has twelve in need in slots 3..14 instead, then the lost one and
-// JON. message_wait 10000, so every message waits for a key.
+// The roster behind it, each with HP 20 of 40: slots 3..8 with the statuses
+// 1001, 1101, 11000, 20000, 25000 and 30000 at levels 5, 1, 4, 6, 7 and 8,
+// and JON (dead, level 9) left on floor 7 at p = 21304 (facing south, x 13,
+// y 4). The list variant has twelve in need in slots 3..14 instead (level =
+// slot), then the lost one and JON. message_wait 10000, so every message
+// waits for a key.
 #include <string>
 #include <vector>
 
