@@ -51,6 +51,7 @@ int plan_scores_command(Invocation& in);   // monster_commands.cpp
 int hit_command(Invocation& in);           // hit_commands.cpp
 int mrch_command(Invocation& in);          // spell_commands.cpp
 int hotel_command(Invocation& in);         // town_commands.cpp
+int castle_command(Invocation& in);        // town_commands.cpp
 int chest_command(Invocation& in);         // chest_commands.cpp
 
 }  // namespace kal::inspect

@@ -9,6 +9,8 @@
 //                                (option_digits, saved_message_wait,
 //                                music_off, music_format, music_path_prefix)
 //   save field S F VALUE         ... holds VALUE in character_fields(S, F)
+//   save wide S W VALUE          ... holds VALUE in character_wide(S, W),
+//                                rebuilt from its chunks as the loader does
 //   save-last TEXT               the last line of the save file is TEXT
 // Prints each failed probe; exit status 0 when all hold.
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "files/save_reader.hpp"
+#include "files/wide_values.hpp"
 #include "screen/png.hpp"
 #include "state/sjis.hpp"
 #include "support/glyph_probe.hpp"
@@ -87,7 +90,7 @@ struct Prober {
       std::string cell, want;
       int slot = 0, field = 0;
       in >> cell;
-      if (cell == "field") in >> slot >> field;
+      if (cell == "field" || cell == "wide") in >> slot >> field;
       in.get();
       want.assign(std::istreambuf_iterator<char>(in), {});
       kal::GameTables t;
@@ -100,6 +103,12 @@ struct Prober {
       else if (cell == "music_format") got << t.game_state[kal::gs::music_format];
       else if (cell == "music_path_prefix") got << kal::utf8_from_sjis(t.music_path_prefix());
       else if (cell == "field") got << t.character_fields(slot, field);
+      else if (cell == "wide") {
+        kal::rebuild_wide_values(t);
+        char whole[64];
+        std::snprintf(whole, sizeof whole, "%.15g", t.character_wide(slot, field));
+        got << whole;
+      }
       else return "unknown cell " + cell;
       return got.str() == want ? "" : cell + " is " + got.str();
     }
