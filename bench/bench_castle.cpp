@@ -41,23 +41,25 @@ struct CastleScene {
   }
 };
 
-// One judgement: the level rise to `range(0)` of a fighter whose maximum HP
-// lies below every roll, so no re-roll. Reports the dice drawn per second.
+// One judgement of a fighter at level range(0): the rise to the next level
+// with its range(0) dice, his maximum HP below every roll, so no re-roll.
+// 99,999,998 is the highest level judged (10^8 dice). Reports the dice
+// drawn per second.
 void BM_CastleJudgement(benchmark::State& state) {
   CastleScene scene;
   kal::Game& g = *scene.game;
   const double level = static_cast<double>(state.range(0));
   for (auto _ : state) {
-    g.character_wide(0, kal::wide::char_level) = level - 1;
+    g.character_wide(0, kal::wide::char_level) = level;
     g.character_wide(0, kal::wide::char_experience) = 1e15;
     g.character_wide(0, kal::wide::char_max_hp) = 1;
     kal::CastleVisit v;
     benchmark::DoNotOptimize(kal::level_judgement(g, v));
   }
   state.counters["dice"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * (level - 1), benchmark::Counter::kIsRate);
+      benchmark::Counter(static_cast<double>(state.iterations()) * level, benchmark::Counter::kIsRate);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CastleJudgement)->Arg(1000000)->Arg(100000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CastleJudgement)->Arg(1000000)->Arg(99999998)->Unit(benchmark::kMillisecond);
