@@ -206,10 +206,10 @@ bool limit_run_stops(Game& g) {
   const int k = g.rt.inkey_unpaced();
   const bool clicked = g.game_state[gs::mouse_clicked] == 1;
   bool stop = is_no_key(k);
-  if (clicked) {
-    const PixelRect stop_zone{leave_box.x1, click_top, leave_box.x2, click_bottom};
-    const double x = g.game_state[gs::mouse_x], y = g.game_state[gs::mouse_y];
-    if (x >= stop_zone.x1 && x <= stop_zone.x2 && y >= stop_zone.y1 && y <= stop_zone.y2) stop = true;
+  // Only the box of "0 中止する" stops the run, not the band left of it.
+  const PixelRect stop_zone{leave_box.x1, click_top, leave_box.x2, click_bottom};
+  if (clicked && stop_zone.contains(to_int32(g.game_state[gs::mouse_x]), to_int32(g.game_state[gs::mouse_y]))) {
+    stop = true;
   }
   if (stop) {
     g.rt.click_events(false);
