@@ -10,7 +10,7 @@
 #include "labyrinth/fight_handover.hpp"
 #include "labyrinth/forward_move.hpp"
 #include "state/game_error.hpp"
-#include "town/facility_places.hpp"
+#include "town/castle.hpp"
 #include "town/hotel.hpp"
 #include "town/temple/temple.hpp"
 #include "town/pub.hpp"

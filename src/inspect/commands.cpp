@@ -84,6 +84,11 @@ constexpr Command command_table[] = {
      "\"weeks W hp H gold G end E\": a stay at the hotel in room ROOM (1..5) of a member with those\n"
      "whole values (0..2^53 - 1); E is lobby, refused (full HP in rooms 2..5), full or short",
      hotel_command},
+    {"castle", "castle CLASS LEVEL EXPERIENCE",
+     "where judging level after level at the castle (\"2 上限まで\") stops, without dice, for a member of\n"
+     "class CLASS (0..7) at level LEVEL with EXPERIENCE (each 0..2^53 - 1): \"level L short M\" with M the\n"
+     "experience the refusal shows missing, or \"level L limit\" at the level limit",
+     castle_command},
     {"chest", "chest F L A RC N [--mirror]",
      "N chests in turn from the generator's start state, on floor F (1..30000) after a fight whose\n"
      "first enemy group had level L (0..30000), with A (1..6) members able to act and reward class\n"

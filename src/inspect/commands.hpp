@@ -52,6 +52,7 @@ int hit_command(Invocation& in);           // hit_commands.cpp
 int mrch_command(Invocation& in);          // spell_commands.cpp
 int cast_rules_command(Invocation& in);    // spell_commands.cpp
 int hotel_command(Invocation& in);         // town_commands.cpp
+int castle_command(Invocation& in);        // town_commands.cpp
 int chest_command(Invocation& in);         // chest_commands.cpp
 int mapcells_command(Invocation& in);      // map_commands.cpp
 int explored_command(Invocation& in);      // map_commands.cpp

@@ -1,9 +1,16 @@
 // hotel ROOM HP MAXHP GOLD: a member's stay at the hotel in room ROOM: the
 // weeks paid, the HP and gold it leaves and how it ends.
+// castle CLASS LEVEL EXPERIENCE: where the castle's run to the limit stops for
+// a member of that class, level and experience: the level reached, and the
+// level limit or the experience still missing.
 #include <cstdio>
+#include <memory>
 
 #include "inspect/commands.hpp"
+#include "rules/castle_rules.hpp"
 #include "rules/hotel_stay.hpp"
+#include "state/class_table.hpp"
+#include "state/game_tables.hpp"
 
 namespace kal::inspect {
 
@@ -38,6 +45,25 @@ int hotel_command(Invocation& in) {
                                  static_cast<double>(gold));
   char line[200];
   std::snprintf(line, sizeof line, "weeks %.0f hp %.0f gold %.0f end %s\n", s.weeks, s.hp, s.gold, end_word(s.end));
+  in.out << line;
+  return 0;
+}
+
+int castle_command(Invocation& in) {
+  in.expect_count(3);
+  const long long cls = in.number(0, 0, class_count - 1);
+  const long long level = in.number(1, 0, largest_whole);
+  const long long experience = in.number(2, 0, largest_whole);
+  auto tables = std::make_unique<GameTables>();
+  fill_class_table(*tables);
+  const CastleReach r =
+      castle_reach(*tables, static_cast<int>(cls), static_cast<double>(level), static_cast<double>(experience));
+  char line[200];
+  if (r.at_limit) {
+    std::snprintf(line, sizeof line, "level %.0f limit\n", r.level);
+  } else {
+    std::snprintf(line, sizeof line, "level %.0f short %.0f\n", r.level, r.missing);
+  }
   in.out << line;
   return 0;
 }

@@ -34,6 +34,10 @@ class Backend {
   // (an empty keyboard read, an event pump). The window paces the game's busy
   // loops here; the headless runner counts such polls to release its script.
   virtual void idle_poll() = 0;
+  // An empty poll of a loop that runs flat out and must not be paced (the
+  // castle's run to the limit): the window does nothing here; a script
+  // runner may count it as it counts idle polls.
+  virtual void busy_poll() {}
 
   // A blocking pause of the game; input arriving meanwhile stays queued.
   virtual void pause_ticks(int ticks) = 0;

@@ -13,6 +13,11 @@ LocalTime SystemClock::now() {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
+std::int64_t SystemClock::monotonic_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 LocalTime ManualClock::now() {
   // The start time plus the paused ticks, carried through the calendar.
   std::tm tm{};

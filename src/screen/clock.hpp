@@ -17,11 +17,14 @@ class Clock {
   virtual LocalTime now() = 0;
   // Called for every blocking pause, in 10 ms ticks.
   virtual void advance_ticks(std::int64_t /*ticks*/) {}
+  // Milliseconds from a fixed start, never going back (for pacing the screen).
+  virtual std::int64_t monotonic_ms() = 0;
 };
 
 class SystemClock final : public Clock {
  public:
   LocalTime now() override;
+  std::int64_t monotonic_ms() override;
 };
 
 // Starts at a given time and moves only with the pauses the game makes.
@@ -29,12 +32,20 @@ class ManualClock final : public Clock {
  public:
   explicit ManualClock(LocalTime start = {}) : start_(start) {}
   LocalTime now() override;
-  void advance_ticks(std::int64_t ticks) override { ticks_ += ticks; }
+  void advance_ticks(std::int64_t ticks) override {
+    ticks_ += ticks;
+    elapsed_ms_ += ticks * 10;
+  }
+  // The paused time since the clock was made, with the moves of advance_ms.
+  std::int64_t monotonic_ms() override { return elapsed_ms_; }
+  // Moves the monotonic time alone; the time of day stays.
+  void advance_ms(std::int64_t ms) { elapsed_ms_ += ms; }
   void set(LocalTime t) { start_ = t; ticks_ = 0; }
 
  private:
   LocalTime start_;
   std::int64_t ticks_ = 0;
+  std::int64_t elapsed_ms_ = 0;
 };
 
 // "hh:mm:ss" and "yy/mm/dd", as the game prints and logs them.

@@ -41,6 +41,8 @@ class HeadlessBackend final : public Backend {
 
   void pump(std::vector<InputEvent>& out) override;
   void idle_poll() override;
+  // The script goes on during a run that never waits, as it does in a wait.
+  void busy_poll() override { idle_poll(); }
   void pause_ticks(int) override {}
   bool wants_frames() const override { return false; }
   void present(const Frame&) override {}

@@ -138,11 +138,36 @@ void Runtime::poll_events() {
   }
 }
 
-void Runtime::present_if_changed() {
-  if (!dirty_ || !backend_.wants_frames()) return;
+void Runtime::present_now() {
   compose(graphics_, text_, fonts_, frame_);
   backend_.present(frame_);
   dirty_ = false;
+  presented_ = true;
+  last_present_ms_ = clock_.monotonic_ms();
+}
+
+void Runtime::present_if_changed() {
+  if (!dirty_ || !backend_.wants_frames()) return;
+  present_now();
+}
+
+bool Runtime::take_press() {
+  if (!pending_press_) return false;
+  pending_press_ = false;
+  if (!clicks_on_) return false;
+  clicks_on_ = false;
+  backend_.click_events(false);
+  if (click_handler_) click_handler_(press_x_, press_y_);
+  return true;
+}
+
+int Runtime::next_key() {
+  while (!input_.empty()) {
+    InputEvent e = std::move(input_.front());
+    input_.pop_front();
+    if (e.kind == InputEvent::Kind::Key) return e.key;  // typed text outside line input is dropped
+  }
+  return key::none;
 }
 
 int Runtime::inkey() {
@@ -150,23 +175,24 @@ int Runtime::inkey() {
   present_if_changed();
   poll_events();
   if (closed_) throw WindowClosed{};
-  bool clicked = false;
-  if (pending_press_) {
-    pending_press_ = false;
-    if (clicks_on_) {
-      clicks_on_ = false;
-      backend_.click_events(false);
-      clicked = true;
-      if (click_handler_) click_handler_(press_x_, press_y_);
-    }
+  const bool clicked = take_press();
+  const int k = next_key();
+  if (k == key::none && !clicked) backend_.idle_poll();
+  return k;
+}
+
+int Runtime::inkey_unpaced() {
+  ++polls_;
+  if (dirty_ && backend_.wants_frames() &&
+      (!presented_ || clock_.monotonic_ms() - last_present_ms_ >= present_interval_ms)) {
+    present_now();
   }
-  while (!input_.empty()) {
-    InputEvent e = std::move(input_.front());
-    input_.pop_front();
-    if (e.kind == InputEvent::Kind::Key) return e.key;  // typed text outside line input is dropped
-  }
-  if (!clicked) backend_.idle_poll();
-  return key::none;
+  poll_events();
+  if (closed_) throw WindowClosed{};
+  const bool clicked = take_press();
+  const int k = next_key();
+  if (k == key::none && !clicked) backend_.busy_poll();
+  return k;
 }
 
 void Runtime::pump() {
@@ -174,15 +200,7 @@ void Runtime::pump() {
   present_if_changed();
   poll_events();
   if (closed_) throw WindowClosed{};
-  if (pending_press_) {
-    pending_press_ = false;
-    if (clicks_on_) {
-      clicks_on_ = false;
-      backend_.click_events(false);
-      if (click_handler_) click_handler_(press_x_, press_y_);
-      return;
-    }
-  }
+  if (take_press()) return;
   backend_.idle_poll();
 }
 

@@ -78,6 +78,12 @@ class Runtime {
   // One byte from the keyboard buffer, or key::none. Runs a pending click
   // (when click events are on) and raises WindowClosed after a close.
   int inkey();
+  // The keyboard read of a loop that runs without waiting and looks at the
+  // input once per round: as inkey, but the screen is presented at most once
+  // per present_interval_ms (what changed meanwhile shows at a later present)
+  // and an empty read does not pace the loop (Backend::busy_poll).
+  int inkey_unpaced();
+  static constexpr std::int64_t present_interval_ms = 17;  // at most 60 a second
   // The event poll without reading a key.
   void pump();
   // The left-press handler; it runs at a poll with the press in graphics pixels.
@@ -129,6 +135,12 @@ class Runtime {
   void poll_events();
   void touch() { dirty_ = true; }
   void present_if_changed();
+  void present_now();
+  // A pending press run through the click handler when click events are on:
+  // whether it ran.
+  bool take_press();
+  // The next key of the keyboard buffer, or key::none (typed text is dropped).
+  int next_key();
   // Edits one line from (col0, row0), col0 up to 80 (no room then);
   // `notice` stands in the empty echo until the first key or text arrives.
   std::string edit_line(int col0, int row0, std::string_view notice);
@@ -153,6 +165,8 @@ class Runtime {
   std::string preedit_utf8_;  // the input method's pre-edit text
   int preedit_cursor_ = 0;
   std::uint64_t polls_ = 0;
+  std::int64_t last_present_ms_ = 0;
+  bool presented_ = false;
   bool fatal_shown_ = false;
   long fatal_number_ = 0;
   Frame frame_;

@@ -37,4 +37,11 @@ std::uint32_t Rng::scripted_units() {
   return static_cast<std::uint32_t>(std::floor(static_cast<double>(scripted_draw()) * 8388608.0));
 }
 
+std::uint64_t Rng::scripted_sum(std::uint64_t count, std::uint32_t sides) {
+  std::uint64_t sum = 0;
+  for (std::uint64_t i = 0; i < count; ++i)
+    sum += static_cast<std::uint64_t>(std::floor(static_cast<double>(scripted_draw()) * sides));
+  return sum;
+}
+
 }  // namespace kal

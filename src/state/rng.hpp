@@ -34,6 +34,27 @@ class Rng {
     return next_units();
   }
 
+  // The sum of INT(RND * sides) over `count` draws, taken in order as that
+  // many RND calls would take them. Each term is (k * sides) >> 23 for the
+  // draw k / 2^23, with no call per draw: a level's hit dice run to a hundred
+  // million. Scripted: INT(fraction * sides) per scripted draw.
+  std::uint64_t sum_of_draws(std::uint64_t count, std::uint32_t sides) {
+    if (scripted_) [[unlikely]] return scripted_sum(count, sides);
+    std::uint32_t s = state_;
+    std::uint64_t sum = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+      std::uint32_t k;
+      do {
+        s = s * multiplier + increment;
+        k = s >> 9;
+      } while (k == 0);
+      sum += (static_cast<std::uint64_t>(k) * sides) >> 23;
+    }
+    state_ = s;
+    draws_ += count;
+    return sum;
+  }
+
   // RANDOMIZE n: state XOR n (n taken as its 32-bit pattern).
   void seed(std::int32_t n) { state_ ^= static_cast<std::uint32_t>(n); }
 
@@ -63,6 +84,7 @@ class Rng {
   }
   float scripted_draw();
   std::uint32_t scripted_units();
+  std::uint64_t scripted_sum(std::uint64_t count, std::uint32_t sides);
 
   std::uint32_t state_ = start_state;
   bool scripted_ = false;

@@ -22,13 +22,18 @@ void play_facility_tune(Game& g, std::string_view cue) {
   g.rt.mci("PLAY " + tune_alias(g));
 }
 
-int facility_member_choice(Game& g, int facility, int frame_colour) {
+void draw_facility_frame(Game& g, int facility, int frame_colour) {
   Runtime& rt = g.rt;
   rt.cls();
   rt.fill_box(0, 0, 639, 431, frame_colour, frame_colour);
   rt.fill_box(20, 20, 619, 411, 0, 0);
   const std::string& name = g.facility_texts[ft::first_facility + facility - 1];
   rt.print_at(38 - static_cast<int>(name.size()) / 2, 2, name);
+}
+
+int facility_member_choice(Game& g, int facility, int frame_colour) {
+  Runtime& rt = g.rt;
+  draw_facility_frame(g, facility, frame_colour);
   rt.colour(question_colour);
   rt.print_at(31, 5, SJ("誰が入りますか ?"));
   g.game_state[gs::member_choice] = chooser_top;

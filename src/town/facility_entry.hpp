@@ -11,6 +11,10 @@ class Game;
 // and "PLAY" under the current alias; their results are not read.
 void play_facility_tune(Game& g, std::string_view cue);
 
+// A cleared screen in `frame_colour` with the black box inside and the name
+// of `facility` (1..5) centred on row 2 in the colour in force.
+void draw_facility_frame(Game& g, int facility, int frame_colour);
+
 // The whole screen in `frame_colour` with the black box inside, the name of
 // `facility` (1..5) centred on row 2 in the colour in force, "誰が入りますか ?"
 // in white and the member chooser: the chosen position, 0 to leave.

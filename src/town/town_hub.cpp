@@ -13,7 +13,6 @@
 #include "state/encodings.hpp"
 #include "state/print_using.hpp"
 #include "state/sjis.hpp"
-#include "town/facility_places.hpp"
 #include "town/guild/guild.hpp"
 #include "town/town_music.hpp"
 #include "game/button.hpp"

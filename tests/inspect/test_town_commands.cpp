@@ -1,5 +1,8 @@
-// The hotel line of kalderon-inspect.
+// The hotel and castle lines of kalderon-inspect.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "inspect_test_support.hpp"
 
@@ -18,6 +21,35 @@ TEST(HotelInspect, StaysAndTheirEnds) {
             "weeks 900719925474099 hp 900719925474099 gold 1 end short\n");
   EXPECT_EQ(test::inspect({"hotel", "6", "1", "2", "3"}).status, 2);
   EXPECT_EQ(test::inspect({"hotel", "2", "1", "2"}).status, 2);
+}
+
+TEST(CastleInspect, WhereTheRunStops) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+  } cases[] = {
+      {{"0", "1", "999"}, "level 1 short 1\n"},
+      {{"0", "1", "1000"}, "level 2 short 590\n"},
+      {{"0", "1", "454829"}, "level 16 short 96877\n"},
+      {{"4", "15", "721009"}, "level 16 short 156303\n"},
+      {{"0", "99999990", "9687694848989"}, "level 99999999 limit\n"},
+      {{"0", "99999990", "9687694848988"}, "level 99999998 short 1\n"},
+      // Level 0 needs what level 1 needs.
+      {{"0", "0", "1000"}, "level 2 short 590\n"},
+      {{"0", "0", "0"}, "level 0 short 1000\n"},
+      // Above the limit nothing is judged, whatever the experience.
+      {{"7", "99999999", "0"}, "level 99999999 limit\n"},
+      {{"3", "9007199254740991", "9007199254740991"}, "level 9007199254740991 limit\n"},
+      {{"2", "1", "9007199254740991"}, "level 99999999 limit\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"castle"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(test::inspect(args).out, c.out) << c.args[0] << " " << c.args[1] << " " << c.args[2];
+  }
+  EXPECT_EQ(test::inspect({"castle", "8", "1", "1"}).status, 2);
+  EXPECT_EQ(test::inspect({"castle", "0", "-1", "1"}).status, 2);
+  EXPECT_EQ(test::inspect({"castle", "0", "1", "9007199254740992"}).status, 2);
 }
 
 }  // namespace

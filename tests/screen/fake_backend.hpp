@@ -11,6 +11,7 @@ class FakeBackend : public Backend {
  public:
   std::vector<InputEvent> queued;
   long idle_polls = 0;
+  long busy_polls = 0;
   int paused_ticks = 0;
   bool text_on = false;
   bool clicks_on = false;
@@ -26,6 +27,7 @@ class FakeBackend : public Backend {
     queued.clear();
   }
   void idle_poll() override { ++idle_polls; }
+  void busy_poll() override { ++busy_polls; }
   void pause_ticks(int t) override { paused_ticks += t; }
   void present(const Frame&) override { ++presents; }
   void text_input(bool on, int, int) override { text_on = on; }

@@ -92,6 +92,17 @@ TEST(HeadlessBackendRelease, AKeyWaitsForMoreThanAHundredEmptyPolls) {
   EXPECT_EQ(p.events[0].key, 'a');
 }
 
+TEST(HeadlessBackendRelease, ALoopThatNeverWaitsReleasesTheScriptToo) {
+  HeadlessBackend b(parse_script("key 0\n"));
+  std::vector<InputEvent> events;
+  for (int i = 0; i < 102; ++i) {
+    b.pump(events);
+    b.busy_poll();
+  }
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].key, '0');
+}
+
 TEST(HeadlessBackendRelease, AClickWaitsForClickEvents) {
   HeadlessBackend b(parse_script("click 5 6\nshot s\n"));
   std::vector<std::string> shots;

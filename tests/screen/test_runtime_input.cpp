@@ -77,6 +77,47 @@ TEST_F(RuntimeFixture, APumpRunsTheClickButReadsNoKey) {
   EXPECT_EQ(rt.inkey(), 'x');
 }
 
+TEST_F(RuntimeFixture, AnUnpacedReadPresentsAtMostOncePerIntervalAndNeverIdles) {
+  rt.print_at(0, 0, "A");
+  EXPECT_EQ(rt.inkey_unpaced(), key::none);
+  EXPECT_EQ(backend.presents, 1) << "the first change shows at once";
+  rt.print_at(0, 0, "B");
+  clock.advance_ms(Runtime::present_interval_ms - 1);
+  rt.inkey_unpaced();
+  EXPECT_EQ(backend.presents, 1) << "too soon after the last present";
+  clock.advance_ms(1);
+  rt.inkey_unpaced();
+  EXPECT_EQ(backend.presents, 2) << "what changed meanwhile shows now";
+  rt.inkey_unpaced();
+  EXPECT_EQ(backend.presents, 2) << "nothing changed";
+  EXPECT_EQ(backend.idle_polls, 0);
+  EXPECT_EQ(backend.busy_polls, 4);
+
+  rt.print_at(0, 0, "C");
+  rt.inkey();
+  EXPECT_EQ(backend.presents, 3) << "a waiting read presents every change";
+  rt.print_at(0, 0, "D");
+  rt.inkey_unpaced();
+  EXPECT_EQ(backend.presents, 3) << "the interval counts from the waiting read's present";
+  EXPECT_EQ(backend.idle_polls, 1);
+}
+
+TEST_F(RuntimeFixture, AnUnpacedReadTakesKeysAndClicksAsInkeyDoes) {
+  rt.click_events(true);
+  backend.key('0');
+  backend.press(416, 398);
+  EXPECT_EQ(rt.inkey_unpaced(), '0');
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(cx, 416);
+  EXPECT_FALSE(rt.click_events_on());
+  backend.press(1, 1);  // off: dropped
+  EXPECT_EQ(rt.inkey_unpaced(), key::none);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(backend.busy_polls, 1);
+  backend.quit();
+  EXPECT_THROW(rt.inkey_unpaced(), WindowClosed);
+}
+
 TEST_F(RuntimeFixture, ClosingTheWindowEndsAtTheNextPoll) {
   backend.key('a');
   backend.quit();

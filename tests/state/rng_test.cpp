@@ -47,6 +47,29 @@ TEST(Rng, AZeroDrawStepsAgain) {
   EXPECT_EQ(rng.draws(), 1u);
 }
 
+TEST(Rng, ASumOfDrawsIsTheSumOfItsTermsDrawnOneByOne) {
+  for (std::uint32_t sides : {0u, 1u, 4u, 5u, 7u, 8u, 100u}) {
+    Rng bulk, single;
+    // From the state before a zero draw, so the skipped step is inside the sum.
+    bulk.set_state(0x9639B67Du);
+    single.set_state(0x9639B67Du);
+    std::uint64_t expected = 0;
+    for (int i = 0; i < 5000; ++i) expected += static_cast<std::uint64_t>(INT(static_cast<double>(single.rnd()) * sides));
+    EXPECT_EQ(bulk.sum_of_draws(5000, sides), expected) << sides;
+    EXPECT_EQ(bulk.state(), single.state());
+    EXPECT_EQ(bulk.draws(), 5000u);
+  }
+  Rng none;
+  EXPECT_EQ(none.sum_of_draws(0, 8), 0u);
+  EXPECT_EQ(none.state(), Rng::start_state);
+
+  Rng scripted;
+  scripted.script({0.9f, 0.125f, 0.99999994f});
+  EXPECT_EQ(scripted.sum_of_draws(3, 8), 7u + 1u + 7u);
+  EXPECT_EQ(scripted.draws(), 3u);
+  EXPECT_THROW(scripted.sum_of_draws(1, 8), std::logic_error);
+}
+
 TEST(Rng, SeedingXorsTheState) {
   Rng rng;
   rng.set_state(0x9639B67Du);

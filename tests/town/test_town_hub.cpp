@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "rules/combat_values.hpp"
-#include "town/facility_places.hpp"
 #include "town/town_hub.hpp"
 #include "town/town_music.hpp"
 #include "town_test_support.hpp"
