@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game.hpp"
+#include "bench_scene.hpp"
 #include "screen/clock.hpp"
 #include "screen/file_system.hpp"
 #include "screen/headless_backend.hpp"
@@ -20,13 +21,7 @@
 
 namespace {
 
-struct CastleScene {
-  kal::HeadlessBackend backend{std::vector<kal::ScriptEvent>{}};
-  kal::ManualClock clock{kal::LocalTime{2026, 1, 1, 12, 0, 0}};
-  kal::PosixFileSystem fs;
-  kal::SilentMusicDevice music;
-  kal::Runtime rt{kal::RuntimeParts{backend, clock, fs, music, std::filesystem::temp_directory_path()}};
-  std::unique_ptr<kal::Game> game = std::make_unique<kal::Game>(rt);
+struct CastleScene : kal::bench::HeadlessScene {
 
   CastleScene() {
     kal::Game& g = *game;

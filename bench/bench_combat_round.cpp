@@ -17,6 +17,7 @@
 #include "game/game.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/monster_records.hpp"
+#include "bench_scene.hpp"
 #include "screen/clock.hpp"
 #include "screen/file_system.hpp"
 #include "screen/headless_backend.hpp"
@@ -28,13 +29,7 @@
 
 namespace {
 
-struct FightScene {
-  kal::HeadlessBackend backend{std::vector<kal::ScriptEvent>{}};
-  kal::ManualClock clock{kal::LocalTime{2026, 1, 1, 12, 0, 0}};
-  kal::PosixFileSystem fs;
-  kal::SilentMusicDevice music;
-  kal::Runtime rt{kal::RuntimeParts{backend, clock, fs, music, std::filesystem::temp_directory_path()}};
-  std::unique_ptr<kal::Game> game = std::make_unique<kal::Game>(rt);
+struct FightScene : kal::bench::HeadlessScene {
   std::unique_ptr<kal::GameTables> start;
   kal::Fight fight;
 

@@ -13,6 +13,7 @@
 #include "labyrinth/floor_generate.hpp"
 #include "labyrinth/view_slots.hpp"
 #include "labyrinth/wire_frame_view.hpp"
+#include "bench_scene.hpp"
 #include "screen/clock.hpp"
 #include "screen/compose.hpp"
 #include "screen/file_system.hpp"
@@ -27,13 +28,7 @@
 
 namespace {
 
-struct StepScene {
-  kal::HeadlessBackend backend{std::vector<kal::ScriptEvent>{}};
-  kal::ManualClock clock{kal::LocalTime{2026, 1, 1, 12, 0, 0}};
-  kal::PosixFileSystem fs;
-  kal::SilentMusicDevice music;
-  kal::Runtime rt{kal::RuntimeParts{backend, clock, fs, music, std::filesystem::temp_directory_path()}};
-  std::unique_ptr<kal::Game> game = std::make_unique<kal::Game>(rt);
+struct StepScene : kal::bench::HeadlessScene {
   std::vector<float> positions;
 
   explicit StepScene(int floor) {
