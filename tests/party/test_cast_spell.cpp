@@ -454,5 +454,115 @@ TEST_F(CastTest, ReturnToTownEndsTheMenuOnlyWhenItWorked) {
   }
 }
 
+// --- the labyrinth: moves and the map -----------------------------------------------
+
+// The screen at the last wait of a cast that brings the menu back: the sheet
+// drawn afresh over a cleared screen.
+struct SheetWatch {
+  std::string heading, screen;
+};
+
+TEST_F(CastTest, TeleportEndsTheMenuOnlyWhenItMovedThePartyOrReachedTheTown) {
+  // ALMA's level-7 maximum below 10: floors 0 to 4 of five reached; the
+  // picker answers north (y) first, then east (x).
+  struct Case {
+    const char* what;
+    float deepest;
+    const char* floor;  // typed; nullptr: refused before the question
+    std::string cell;
+    std::size_t draws;
+    bool ends;
+    float request, current_floor, position;
+  } cases[] = {
+      {"to (11, 10) of its own floor", 5, "1", "AB", 0, true, 1000, 1, pack_position({1, 11, 10})},
+      {"to its own cell (3, 5)", 5, "1", "53", 0, false, 51, 1, 10305},
+      {"refused: no floor beyond the first reached", 1, nullptr, "", 0, false, 51, 1, 10305},
+      {"to the town", 5, "0", "", 10, true, 2500, 0, 0},
+  };
+  g.game_state[gs::explored_save_off] = 1;
+  g.character_fields(alma, fld::max_spell_points(0, 1)) = 0;
+  for (const Case& k : cases) {
+    in_labyrinth(0);
+    g.party_table[pt::deepest_floor] = k.deepest;
+    know(51, 5, 5);
+    SheetWatch last;
+    backend.before_event = [&] { last = {text(2, 0, 17), rt.text_dump_utf8()}; };
+    begin();
+    backend.key(static_cast<int>('0' + position(51)));
+    if (k.floor) backend.line(k.floor);
+    backend.keys(k.cell);
+    g.rng.script(std::vector<float>(k.draws, 0.5f));
+    const std::size_t before = g.rng.draws();
+    cast(k.ends);
+    EXPECT_EQ(g.rng.draws() - before, k.draws) << k.what;
+    EXPECT_EQ(points(51), 4) << k.what;
+    EXPECT_EQ(g.game_state[gs::spell_request], k.request) << k.what;
+    EXPECT_EQ(g.party_table[pt::current_floor], k.current_floor) << k.what;
+    EXPECT_EQ(g.party_table[pt::party_position], k.position) << k.what;
+    if (!k.ends) {
+      // At the menu's "0": the sheet over a cleared screen, the teleport's
+      // questions and its refusal gone.
+      EXPECT_EQ(last.heading, "Character  No.  1") << k.what;
+      EXPECT_EQ(last.screen.find("移動"), std::string::npos) << k.what;
+    }
+  }
+}
+
+TEST_F(CastTest, MapMemoryYesOpensTheViewerOnTheUsesJustAdded) {
+  in_labyrinth(0);
+  g.party_table[pt::deepest_floor] = 3;
+  g.character_fields(alma, fld::max_spell_points(0, 1)) = 0;
+  know(59, 5, 5);  // a maximum below 10: multiplier 1 without a question
+  g.game_state[gs::memory_charges] = 0;
+  bool choice_shown = false, map_shown = false;
+  SheetWatch last;
+  backend.before_event = [&] {
+    choice_shown = choice_shown || text(23, 15, 26) == "      どちらを見ますか ?  ";
+    map_shown = map_shown || text(54, 3, 9) == "地下 1 階";
+    last = {text(2, 0, 17), rt.text_dump_utf8()};
+  };
+  begin();
+  backend.key(static_cast<int>('0' + position(59)));
+  backend.key('5');  // YES
+  backend.key('0');  // this floor
+  backend.key(' ');  // the map closed
+  cast();
+  EXPECT_TRUE(choice_shown);
+  EXPECT_TRUE(map_shown);
+  EXPECT_EQ(g.game_state[gs::memory_charges], 4);  // 5 added, 1 for the view
+  EXPECT_EQ(points(59), 4);
+  EXPECT_EQ(g.game_state[gs::map_view_request], 0);
+  EXPECT_EQ(g.game_state[gs::spell_multiplier], 0);
+  EXPECT_EQ(pending(), 0);
+  EXPECT_EQ(g.party_table[pt::current_floor], 1);
+  EXPECT_EQ(last.heading, "Character  No.  1");
+  EXPECT_EQ(last.screen.find("地下 1 階"), std::string::npos);
+}
+
+TEST_F(CastTest, MiracleEightOnFloorOneSendsThePartyToTownAndKeepsTheMenu) {
+  in_labyrinth(0);
+  g.game_state[gs::explored_save_off] = 1;
+  g.character_wide(alma, wide::char_level) = 250;
+  know(53, 3, 3);
+  // The offers 8, 1 and 5, then the ten draws of the return to town.
+  std::vector<float> draws{0.9f, 0.0f, 0.5f};
+  draws.resize(13, 0.5f);
+  g.rng.script(draws);
+  SheetWatch last;
+  backend.before_event = [&] { last = {text(2, 0, 17), rt.text_dump_utf8()}; };
+  begin();
+  backend.key(static_cast<int>('0' + position(53)));
+  backend.key('\r');  // the levels: YES
+  backend.key('1');   // the first offer, miracle 8
+  cast();             // the menu's "0" is still taken
+  EXPECT_EQ(g.rng.draws(), 13u);
+  EXPECT_EQ(g.party_table[pt::current_floor], 0);
+  EXPECT_EQ(g.game_state[gs::spell_request], 2500);
+  EXPECT_EQ(g.party_table[pt::party_size], 2);  // BORIS, dead, stays behind
+  EXPECT_EQ(points(53), 2);
+  EXPECT_EQ(g.character_wide(alma, wide::char_level), 248);
+  EXPECT_EQ(last.heading, "Character  No.  1");
+}
+
 }  // namespace
 }  // namespace kal
