@@ -1,5 +1,6 @@
 #include "rules/ranking_record.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "rules/item_properties.hpp"
