@@ -107,6 +107,15 @@ constexpr Command command_table[] = {
      "\"missing\" (not there or not whole) or \"bad Y Z S\" (the first value outside 0..11111); after\n"
      "\"ok\" the 840 plain values as lines \"y z s v\" in the file's order",
      explored_command},
+    {"ranking", "ranking SAVEFILE [--date YY/MM/DD]",
+     "the bytes RANKING.TXT holds up to the CR LF of its check-number line for the save SAVEFILE, loaded as\n"
+     "the game loads it (KALDER-S.DAT from the same directory gives the class names), dated YY/MM/DD or\n"
+     "today; a save the game refuses prints its Error Type on the error stream",
+     ranking_command},
+    {"playtime", "playtime LOGFILE HH:MM:SS",
+     "the lines the play-time record appends to RANKING.TXT for the play log LOGFILE (a missing file reads\n"
+     "as an empty log) with the clock at HH:MM:SS (Shift-JIS, CR LF)",
+     playtime_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

@@ -56,5 +56,7 @@ int castle_command(Invocation& in);        // town_commands.cpp
 int chest_command(Invocation& in);         // chest_commands.cpp
 int mapcells_command(Invocation& in);      // map_commands.cpp
 int explored_command(Invocation& in);      // map_commands.cpp
+int ranking_command(Invocation& in);       // record_commands.cpp
+int playtime_command(Invocation& in);      // record_commands.cpp
 
 }  // namespace kal::inspect
