@@ -21,8 +21,11 @@ std::string crlf_lines(std::initializer_list<const char*> utf8) {
   return out;
 }
 
+// A directory of its own for each test: the tests run in parallel processes.
 struct GameDir {
-  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "inspect-record";
+  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
+                              (std::string("inspect-record-") +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
   GameDir() {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -31,6 +34,7 @@ struct GameDir {
     std::ofstream(dir / name, std::ios::binary) << bytes;
   }
   std::string path(const std::string& name) const { return (dir / name).string(); }
+  ~GameDir() { std::filesystem::remove_all(dir); }
 };
 
 TEST(RankingCommand, TheShippedRosterUpToTheCheckNumber) {
