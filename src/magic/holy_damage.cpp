@@ -27,13 +27,6 @@ inline constexpr int max_multiplier = 999;
 
 double draw(Game& g) { return static_cast<double>(g.rng.rnd()); }
 
-// `count` dice of `sides` sides, each INT(RND x sides) + 1.
-double dice_total(Game& g, float count, float sides) {
-  double total = 0;
-  for (int d = 1; d <= count; ++d) total += INT(draw(g) * sides) + 1;
-  return total;
-}
-
 // A member's cast: each living monster in scope rolls its resistance, then
 // takes the damage or falls; one message and one pause per monster.
 void strike_monsters(Game& g, SpellCast& c) {
@@ -61,17 +54,11 @@ void strike_monsters(Game& g, SpellCast& c) {
           damage = to_single(hp - r);
           if (damage < 0) damage = to_single(hp - 1.0);
         } else {
-          damage = to_single(dice_total(g, count, sides) * g.game_state[gs::spell_multiplier]);
+          damage = to_single(spell_dice(g, count, sides) * g.game_state[gs::spell_multiplier]);
         }
         const std::string& name = group_display_name(g, grp);
         g.rt.print(name + SJ(" は ") + number_print(damage) + SJ(" のダメージ"));
-        if (damage < hp) {
-          hp = to_single(static_cast<double>(hp) - damage);
-        } else {
-          hp = 0;
-          g.rt.print_at(26, 12, name + SJ(" は倒れた"));
-          count_slain_monster(g, c);
-        }
+        strike_monster(g, c, hp, damage, name);
       }
       TMWAIT(g);
       clear_spell_area(g);
@@ -112,7 +99,7 @@ void strike_party(Game& g, SpellCast& c) {
       amount = hp - r;
       if (amount < 0) amount = hp - 1;
     } else {
-      amount = dice_total(g, count, sides) * casting_multiplier(g, c);
+      amount = spell_dice(g, count, sides) * casting_multiplier(g, c);
       party_spell_resistance(g, c);
       if (c.member_resistance > draw(g) * 100) amount = INT(amount * 2 / 3);
       if (amount > hp) amount = hp;

@@ -28,12 +28,6 @@ inline constexpr float dead = 20000;
 inline constexpr int monster_colour = 3;
 inline constexpr int death_margin_cap = 20;
 
-double dice_sum(Game& g, float count, float sides) {
-  double d = 0;
-  for (int i = 1; i <= count; ++i) d += INT(static_cast<double>(g.rng.rnd()) * sides) + 1;
-  return d;
-}
-
 float monster_type(const Game& g, int grp) {
   return static_cast<float>(INT(g.enemy_group_record(grp, egr::monster_type_code) / 1000.0));
 }
@@ -71,19 +65,12 @@ void damage_monsters(Game& g, SpellCast& c) {
         if (resists_spell_roll(g, grp, m, 100)) {
           report_monster_resisted(g, c);
         } else {
-          float d = to_single(dice_sum(g, count, sides));
+          float d = to_single(spell_dice(g, count, sides));
           d = to_single(static_cast<double>(d) * g.game_state[gs::spell_multiplier]);
           d = elemental_damage(g, grp, c.cast_effect, d);
           const std::string& name = target_group_name(g, c);
           g.rt.print_at(24, 10, damage_line(name, number_print(d)));
-          float& hp = g.enemy_monster_state(grp, m, ems::monster_hp);
-          if (d < hp) {
-            hp = to_single(static_cast<double>(hp) - d);
-          } else {
-            hp = 0;
-            g.rt.print_at(26, 12, name + SJ(" は倒れた"));
-            count_slain_monster(g, c);
-          }
+          strike_monster(g, c, g.enemy_monster_state(grp, m, ems::monster_hp), d, name);
         }
         TMWAIT(g);
         clear_spell_area(g);
@@ -117,7 +104,7 @@ void damage_members(Game& g, SpellCast& c) {
     c.effect_index = p;
     const int s = party_member_slot(g, p);
     start_member_line(g);
-    double d = dice_sum(g, count, sides) * c.monster_multiplier;
+    double d = spell_dice(g, count, sides) * c.monster_multiplier;
     party_spell_resistance(g, c);
     if (c.member_resistance > static_cast<double>(g.rng.rnd()) * 100) {
       d = INT(d * 2 / 3);

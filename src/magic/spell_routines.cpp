@@ -116,6 +116,22 @@ void count_slain_monster(Game& g, const SpellCast& c) {
 
 int mad_member_position(const Game& g, const SpellCast& c) { return c.fight ? mad_position(g, *c.fight) : 0; }
 
+double spell_dice(Game& g, float count, float sides) {
+  double total = 0;
+  for (int d = 1; d <= count; ++d) total += INT(static_cast<double>(g.rng.rnd()) * sides) + 1;
+  return total;
+}
+
+void strike_monster(Game& g, const SpellCast& c, float& hp, float damage, const std::string& name) {
+  if (damage < hp) {
+    hp = to_single(static_cast<double>(hp) - damage);
+    return;
+  }
+  hp = 0;
+  g.rt.print_at(26, 12, name + SJ(" は倒れた"));
+  count_slain_monster(g, c);
+}
+
 void movement_refused(Game& g) {
   g.rt.print_at(result_col, result_row_outside, SJ("移動できません"));
   TMWAIT(g);

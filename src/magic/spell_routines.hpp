@@ -79,6 +79,13 @@ int mad_member_position(const Game& g, const SpellCast& c);
 // the text colour in force, and the pause. The cast then ends at spell_exit
 // as every cast does, spell_request as it was.
 void movement_refused(Game& g);
+// The sum of `count` dice of `sides` sides, each INT(RND x sides) + 1, drawn
+// in turn.
+double spell_dice(Game& g, float count, float sides);
+// A spell's damage dealt to a monster whose HP is `hp`, shown by name: the
+// HP lowered, or at 0 the fall (" は倒れた" at column 26 of row 12) and the
+// slain monster booked.
+void strike_monster(Game& g, const SpellCast& c, float& hp, float damage, const std::string& name);
 // The common end of every cast: the casting member's pending_cast and
 // spell_multiplier cleared, the message area (in combat) or rows 14 and 16
 // from column 19 (outside) blanked. spell_request keeps what the cast left.
