@@ -4,7 +4,7 @@
 
 #include "game/game.hpp"
 #include "labyrinth/floor_read.hpp"
-#include "labyrinth/standins.hpp"
+#include "party/camp_menu.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "ui/entrance_page.hpp"

@@ -5,8 +5,8 @@
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
 #include "labyrinth/exploration_redraw.hpp"
-#include "labyrinth/standins.hpp"
 #include "magic/spell_frame.hpp"
+#include "party/camp_menu.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 

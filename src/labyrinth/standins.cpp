@@ -6,11 +6,6 @@
 
 namespace kal {
 
-std::optional<Place> camp_menu(Game& g) {
-  g.rt.cls();
-  return std::nullopt;
-}
-
 Place mystery_shop(Game& g) {
   g.zone_state[zone::floor_seed] = to_single(1 + INT(g.rng.rnd() * 1000.0));
   g.game_state[gs::mystery_shop_kind] = 0;

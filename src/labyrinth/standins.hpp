@@ -1,19 +1,13 @@
 #pragma once
-// The parts of the game the labyrinth hands over to that are not built yet:
-// the camp and the mystery shop. Each returns as the
-// finished one would on its plainest way through and shows no screen of its
-// own. Remove each one when the real one is built.
-#include <optional>
-
+// The part of the game the labyrinth hands over to that is not built yet:
+// the mystery shop. It returns as the finished one would on its plainest way
+// through and shows no screen of its own. Remove it when the real one is
+// built.
 #include "game/place.hpp"
 
 namespace kal {
 
 class Game;
-
-// camp_menu: the camp. Returns nothing when the party goes on exploring (the
-// screen cleared), or the place a way out of the camp leads to.
-std::optional<Place> camp_menu(Game& g);
 
 // mystery_shop: left at once as with its "0" key: a new floor seed
 // (1 + INT(RND * 1000)), no shop on this floor; then return_to_exploration.

@@ -159,6 +159,7 @@ TEST_F(ExplorationInputTest, KeyAndClickInOnePollTheClickDecides) {
 
 TEST_F(ExplorationInputTest, CampAndDoorMarkTheCellAsJustEntered) {
   key('z');
+  key('0');  // the camp's resume
   EXPECT_EQ(run(Place::ExplorationInput), Place::ExplorationScreenPanel);
   EXPECT_EQ(g.step_taken, 1);
   ASSERT_FALSE(rt.music().record().empty());

@@ -73,7 +73,8 @@ TEST(ExplorationSession, ExploredCellsAreThereAtTheNextStart) {
   {
     Session s(dir);
     keys(s, "7"      // into the labyrinth
-            "0"      // Normal play; the camp goes on at once
+            "0"      // Normal play
+            "0"      // the camp before the first step: resume
             "N"      // not up the stairs of the start cell
             "8"      // north to (0, 1)
             "8"      // north to (0, 2)
@@ -81,7 +82,7 @@ TEST(ExplorationSession, ExploredCellsAreThereAtTheNextStart) {
             "88"     // back onto the start cell
             "Y"      // up: the town
             "9");    // save and quit
-    s.press(300, 420, 50 * 11);  // the closing notice
+    s.press(300, 420, 50 * 12);  // the closing notice
     play(s);
     EXPECT_TRUE(s.backend.script.empty());
     EXPECT_EQ(s.g.party_table[pt::current_floor], 0);
@@ -96,7 +97,7 @@ TEST(ExplorationSession, ExploredCellsAreThereAtTheNextStart) {
       row3 = next.g.explored_archive(0, 3, 0);
     }
   };
-  keys(next, "70Y#");
+  keys(next, "700Y#");
   play(next);
   EXPECT_EQ(row0, 1);
   EXPECT_EQ(row1, 1);

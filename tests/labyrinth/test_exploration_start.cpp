@@ -17,6 +17,7 @@ struct ExpeditionStartTest : ExplorationFixture {
     g.field(2, fld::character_left_floor) = 7;
     g.field(2, fld::character_left_position) = 505;
     g.adventure_totals[adv::adventure_count] = 4;
+    key('0');  // the camp before the first step: resume
   }
 };
 
