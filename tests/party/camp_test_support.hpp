@@ -5,6 +5,7 @@
 // each, and the music commands as sent.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,11 +25,37 @@ namespace kal::testing {
 inline constexpr float camp_floor = 3;
 inline const float camp_position = pack_position({1, 4, 5});
 
+// The real file system, telling each completed file (the name it is renamed
+// to) as it lands.
+class LandingFileSystem final : public FileSystem {
+ public:
+  std::function<void(const std::string& name)> on_landing;
+  int read_all(const std::filesystem::path& f, std::string& out) override { return inner_.read_all(f, out); }
+  int create_new(const std::filesystem::path& f, Handle& h) override { return inner_.create_new(f, h); }
+  int write_all(Handle h, std::string_view bytes) override { return inner_.write_all(h, bytes); }
+  int sync(Handle h) override { return inner_.sync(h); }
+  int close(Handle h) override { return inner_.close(h); }
+  int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    const int r = inner_.rename(from, to);
+    if (r == 0 && on_landing) on_landing(to.filename().string());
+    return r;
+  }
+  int sync_dir(const std::filesystem::path& d) override { return inner_.sync_dir(d); }
+  int unlink(const std::filesystem::path& f) override { return inner_.unlink(f); }
+  bool exists(const std::filesystem::path& f) override { return inner_.exists(f); }
+  int list_dir(const std::filesystem::path& d, std::vector<std::string>& names) override {
+    return inner_.list_dir(d, names);
+  }
+
+ private:
+  PosixFileSystem inner_;
+};
+
 struct CampGame {
   save::testing::TempDir dir;
   StepBackend backend;
   ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
-  PosixFileSystem fs;
+  LandingFileSystem fs;
   SilentMusicDevice music;
   Runtime rt{RuntimeParts{backend, clock, fs, music, dir.path()}};
   std::unique_ptr<Game> game = std::make_unique<Game>(rt);
@@ -77,6 +104,7 @@ struct CampGame {
   }
   // Whether the camp is on the screen (its question title in row-free
   // graphics is not readable; its first button's outline is).
+  bool has(const std::string& name) const { return std::filesystem::exists(dir.path() / name); }
   bool camp_shown() const { return pixel(18, 256) == 15 && pixel(19, 257) == 1; }
 };
 
