@@ -15,6 +15,14 @@
 //   save wide S C VALUE          ... holds VALUE in character_wide(S, C)
 //   save monster_kill_flags E VALUE  ... holds VALUE in monster_kill_flags(E)
 //   save-last TEXT               the last line of the save file is TEXT
+//   save party CELL VALUE        ... holds VALUE in party_table(CELL)
+//   file-exists NAME             GAME_DIR/NAME exists
+//   file-same NAME PATH          GAME_DIR/NAME holds the bytes of PATH (from
+//                                the folder of PROBES)
+//   file-lines NAME COUNT        GAME_DIR/NAME holds COUNT lines (CR LF, the
+//                                end byte 0x1A not counted)
+//   file-line NAME N TEXT        line N of GAME_DIR/NAME (1 the first, -1 the
+//                                last) begins with TEXT
 // Prints each failed probe; exit status 0 when all hold.
 #include <cstdio>
 #include <filesystem>
@@ -42,8 +50,25 @@ std::string read_file(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The lines of a text file of the game: CR LF ends each, a 0x1A ends the file.
+std::vector<std::string> text_lines(std::string bytes) {
+  if (const std::size_t end = bytes.find('\x1A'); end != std::string::npos) bytes.resize(end);
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const std::size_t crlf = bytes.find("\r\n", at);
+    if (crlf == std::string::npos) {
+      lines.push_back(bytes.substr(at));
+      break;
+    }
+    lines.push_back(bytes.substr(at, crlf - at));
+    at = crlf + 2;
+  }
+  return lines;
+}
+
 struct Prober {
-  fs::path game, out;
+  fs::path game, out, probes_dir;
   std::map<std::string, kal::Frame> shots;
   kal::testing::GlyphProbe glyphs;
 
@@ -102,12 +127,14 @@ struct Prober {
       const std::string got = kal::utf8_from_sjis(lines.back());
       return got == want ? "" : "the last line is " + got;
     }
+    if (verb == "file-exists" || verb == "file-same" || verb == "file-lines" || verb == "file-line")
+      return check_file(verb, in);
     if (verb == "save") {
       std::string cell, want;
       int slot = 0, field = 0;
       in >> cell;
       if (cell == "field" || cell == "wide") in >> slot >> field;
-      if (cell == "monster_kill_flags") in >> field;
+      if (cell == "monster_kill_flags" || cell == "party") in >> field;
       in.get();
       want.assign(std::istreambuf_iterator<char>(in), {});
       kal::GameTables t;
@@ -124,12 +151,38 @@ struct Prober {
         kal::rebuild_wide_values(t);
         got << std::setprecision(17) << t.character_wide(slot, field);
       }
+      else if (cell == "party" && field >= 0 && field < 20) got << t.party_table[field];
       else if (cell == "monster_kill_flags" && field >= 0 && field < kal::kill_flag_elements)
         got << t.monster_kill_flags[field];
       else return "unknown cell " + cell;
       return got.str() == want ? "" : cell + " is " + got.str();
     }
     return "unknown probe";
+  }
+
+  std::string check_file(const std::string& verb, std::istringstream& in) {
+    std::string name;
+    if (!(in >> name)) return "bad probe";
+    const fs::path file = game / name;
+    if (!fs::exists(file)) return "no file " + name;
+    if (verb == "file-exists") return {};
+    if (verb == "file-same") {
+      std::string other;
+      if (!(in >> other)) return "bad probe";
+      return read_file(file) == read_file(probes_dir / other) ? "" : "the bytes differ from " + other;
+    }
+    const std::vector<std::string> lines = text_lines(read_file(file));
+    long n = 0;
+    if (!(in >> n)) return "bad probe";
+    if (verb == "file-lines")
+      return static_cast<long>(lines.size()) == n ? "" : "the file holds " + std::to_string(lines.size()) + " lines";
+    const long count = static_cast<long>(lines.size());
+    const long index = n < 0 ? count + n : n - 1;
+    if (n == 0 || index < 0 || index >= count) return "no line " + std::to_string(n);
+    in.get();
+    const std::string want = kal::sjis_from_utf8(std::string(std::istreambuf_iterator<char>(in), {}));
+    const std::string& got = lines[static_cast<std::size_t>(index)];
+    return got.starts_with(want) ? "" : "the line is " + kal::utf8_from_sjis(got);
   }
 };
 
@@ -143,6 +196,7 @@ int main(int argc, char** argv) {
   Prober p;
   p.game = argv[1];
   p.out = argv[2];
+  p.probes_dir = fs::path(argv[3]).parent_path();
   std::ifstream probes(argv[3], std::ios::binary);
   if (!probes) {
     std::cerr << "kalderon-e2e-probe: cannot read " << argv[3] << "\n";
