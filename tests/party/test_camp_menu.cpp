@@ -179,5 +179,18 @@ TEST_F(CampFixture, EntrySixReadsByModeAndExpertModeQuitsWithoutSaving) {
   }
 }
 
+TEST_F(CampFixture, TheCharacterMenuResumesByItsChooserOrComesBackWithTheFloorTaken) {
+  g.entry_floor = 9;
+  keys("l0");  // the chooser's "0": back to the top
+  keys("1");   // the character menu again
+  keys("7");   // "7 行動再開"
+  EXPECT_EQ(camp_menu(g), std::nullopt);
+  EXPECT_EQ(g.entry_floor, camp_floor);
+  EXPECT_EQ(g.game_state[gs::camp_exit_request], 0);
+  EXPECT_EQ(opens(tunes()), 2);
+  EXPECT_EQ(tunes().back(), "CLOSE MIDI1");
+  EXPECT_EQ(row(0), std::string(80, ' '));
+}
+
 }  // namespace
 }  // namespace kal::testing
