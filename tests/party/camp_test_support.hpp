@@ -102,8 +102,8 @@ struct CampGame {
     for (int p = 1; p <= party_size(g); ++p) v.push_back(party_member_slot(g, p));
     return v;
   }
-  // Whether the camp is on the screen (its question title in row-free
-  // graphics is not readable; its first button's outline is).
+  // Whether the camp's entries are on the screen: the first resume button's
+  // outline and face.
   bool has(const std::string& name) const { return std::filesystem::exists(dir.path() / name); }
   bool camp_shown() const { return pixel(18, 256) == 15 && pixel(19, 257) == 1; }
 };
