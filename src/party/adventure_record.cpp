@@ -39,27 +39,25 @@ void draw_record(Game& g, const RecordTotals& totals) {
   print_value(rt, 13, SJ("手に入れたアイテムの種類"), number_print(totals.record_item_kinds));
   print_value(rt, 16, SJ("手に入れたゴールドの総額"), number_print(totals.record_gold));
 
-  draw_button(rt, 28, 370, 206, 428);
-  rt.gtext(14, 378, "1", label_colour);
-  rt.gtext(6, 402, "(R)", label_colour);
-  rt.gtext(38, 378, SJ("冒険の記録をＳＡＶＥ"), label_colour);
-  rt.gtext(38, 402, SJ("（ランキング応募用）"), label_colour);
-
-  draw_button(rt, 228, 370, 376, 428);
-  rt.gtext(214, 378, "2", label_colour);
-  rt.gtext(206, 402, "(M)", label_colour);
-  rt.gtext(238, 378, SJ("倒したモンスター"), label_colour);
-  rt.gtext(238, 402, SJ("一覧を見る"), label_colour);
-
-  draw_button(rt, 398, 370, 516, 428);
-  rt.gtext(384, 378, "3", label_colour);
-  rt.gtext(376, 402, "(T)", label_colour);
-  rt.gtext(408, 378, SJ("プレイ時間の"), label_colour);
-  rt.gtext(408, 402, SJ("記録を見る"), label_colour);
-
-  draw_button(rt, 538, 370, 636, 428);
-  rt.gtext(524, 378, "0", label_colour);
-  rt.gtext(516, 402, "(E)", label_colour);
+  // Each key digit and letter stands left of its box, the labels inside it.
+  const struct {
+    PixelRect box;
+    const char* digit;
+    const char* letter;
+    std::string top, bottom;
+  } buttons[] = {
+      {{28, 370, 206, 428}, "1", "(R)", SJ("冒険の記録をＳＡＶＥ"), SJ("（ランキング応募用）")},
+      {{228, 370, 376, 428}, "2", "(M)", SJ("倒したモンスター"), SJ("一覧を見る")},
+      {{398, 370, 516, 428}, "3", "(T)", SJ("プレイ時間の"), SJ("記録を見る")},
+      {{538, 370, 636, 428}, "0", "(E)", "", ""},
+  };
+  for (const auto& b : buttons) {
+    draw_button(rt, b.box);
+    rt.gtext(b.box.x1 - 14, 378, b.digit, label_colour);
+    rt.gtext(b.box.x1 - 22, 402, b.letter, label_colour);
+    if (!b.top.empty()) rt.gtext(b.box.x1 + 10, 378, b.top, label_colour);
+    if (!b.bottom.empty()) rt.gtext(b.box.x1 + 10, 402, b.bottom, label_colour);
+  }
   rt.gtext(555, 380, SJ("戻る"), label_colour, 2, 2);
 }
 

@@ -23,21 +23,16 @@ using C = RecordChoice;
 // with KAL_WRITE_FIXTURES=1 test_party --gtest_filter=RecordCaseSave.*
 GameTables record_case_state() {
   GameTables t = character_menu_state({0, 2});
-  t.character_wide(0, wide::char_level) = 45;
-  t.character_wide(0, wide::char_experience) = 123456789012.0;
-  t.character_wide(0, wide::char_max_hp) = 123456;
-  t.character_wide(0, wide::char_hp) = 123456;
-  t.character_wide(0, wide::char_kills) = 3456789;
-  t.character_wide(0, wide::char_gold) = 9876543210.0;
+  const std::pair<int, double> alma[] = {{wide::char_level, 45},        {wide::char_experience, 123456789012.0},
+                                         {wide::char_max_hp, 123456},   {wide::char_hp, 123456},
+                                         {wide::char_kills, 3456789},   {wide::char_gold, 9876543210.0}};
+  for (const auto& [cell, value] : alma) t.character_wide(0, cell) = value;
   t.character_wide(1, wide::char_kills) = 11;
   t.monster_kill_flags[0] = 32767;
   t.monster_kill_flags[5] = 6;
   t.adventure_totals[adv::adventure_count] = 7;
-  t.party_table[pt::deepest_floor] = 3;
-  t.party_table[pt::current_floor] = 3;
-  t.party_table[pt::previous_floor] = 3;
-  t.party_table[pt::party_position] = 10405;
-  t.party_table[pt::previous_position] = 10405;
+  for (int cell : {pt::deepest_floor, pt::current_floor, pt::previous_floor}) t.party_table[cell] = 3;
+  for (int cell : {pt::party_position, pt::previous_position}) t.party_table[cell] = 10405;
   for (int s : {0, 2}) {
     t.field(s, fld::character_left_floor) = 3;
     t.field(s, fld::character_left_position) = 10405;
