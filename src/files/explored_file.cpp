@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "files/save_number_line.hpp"
+#include "files/text_file.hpp"
 #include "screen/game_files.hpp"
 #include "state/arith.hpp"
 #include "state/game_error.hpp"
@@ -136,14 +137,7 @@ ExploredRead load_explored_file_named(GameFiles& files, std::string_view name, i
 }
 
 void write_explored_lines(GameFiles& files, std::string_view name, const std::vector<std::string>& lines) {
-  files.open(name, FileMode::Output);
-  try {
-    for (const std::string& line : lines) files.write_line(line);
-    files.close();
-  } catch (...) {
-    files.close_all();  // drops the unfinished file; the old one stays
-    throw;
-  }
+  write_text_file(files, name, lines);
 }
 
 }  // namespace kal

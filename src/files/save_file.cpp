@@ -4,6 +4,7 @@
 
 #include "files/save_prepare.hpp"
 #include "files/save_scramble.hpp"
+#include "files/text_file.hpp"
 #include "screen/file_system.hpp"
 #include "screen/game_files.hpp"
 #include "screen/game_path.hpp"
@@ -29,16 +30,7 @@ SaveImage prepare_save(GameTables& t, Rng& rng, float simple_shop_display) {
   return image;
 }
 
-void write_save_file(GameFiles& files, const SaveImage& image) {
-  files.open(save_file_name, FileMode::Output);
-  try {
-    for (const std::string& line : image.lines) files.write_line(line);
-    files.close();
-  } catch (...) {
-    files.close_all();  // drops the unfinished file; the old save stays
-    throw;
-  }
-}
+void write_save_file(GameFiles& files, const SaveImage& image) { write_text_file(files, save_file_name, image.lines); }
 
 SaveImage save_game(GameTables& t, Rng& rng, GameFiles& files, float simple_shop_display) {
   SaveImage image = prepare_save(t, rng, simple_shop_display);

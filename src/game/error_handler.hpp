@@ -41,6 +41,8 @@ inline constexpr int play_log_end = 50;
 inline constexpr int explored_write = 60;  // MWRIT
 inline constexpr int explored_return = 61;  // KIKAN
 inline constexpr int fight_pictures = 70;  // FIGHT's own stop (fight_error_handler)
+inline constexpr int ranking_write = 80;  // RANKING.TXT, written whole
+inline constexpr int play_log_read = 81;  // JIKAN reading RECORD.DAT
 // An error that no operation handled: 100 + the number of the place it left.
 inline constexpr int place_base = 100;
 }  // namespace where

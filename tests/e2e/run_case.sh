@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# run_case.sh HEADLESS CASE_DIR DATA_DIR [PROBE]
+# run_case.sh HEADLESS CASE_DIR DATA_DIR [PROBE [INSPECT]]
 # Plays CASE_DIR/script in a fresh game directory holding the shipped data
 # (and CASE_DIR/files/* when present), then compares every CASE_DIR/*.txt with
-# the shot of the same name and checks CASE_DIR/probes with PROBE. When
+# the shot of the same name and checks CASE_DIR/probes with PROBE. A
+# CASE_DIR/check script is run too, as `bash check GAME_DIR OUT_DIR INSPECT`
+# (INSPECT the kalderon-inspect program) and fails the case when it fails. When
 # CASE_DIR/restart/script exists it is played next in the same game directory
 # (the game started again), and its shots, texts and probes are checked the
 # same way.
 set -uo pipefail
-headless=$1 case_dir=$2 data_dir=$3 probe=${4:-}
+headless=$1 case_dir=$2 data_dir=$3 probe=${4:-} inspect=${5:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/game"
@@ -32,6 +34,10 @@ run_stage() {
       status=1
     fi
   done
+  if [[ -e "$stage/check" ]] && ! bash "$stage/check" "$work/game" "$out" "$inspect"; then
+    echo "the check of $stage failed"
+    status=1
+  fi
   if [[ -e "$stage/probes" ]]; then
     if [[ -z "$probe" ]]; then
       echo "no probe program for $stage/probes"

@@ -14,6 +14,7 @@
 #include "../files/test_save_support.hpp"
 #include "../ui/ui_test_support.hpp"
 #include "game/game.hpp"
+#include "screen/faulty_file_system.hpp"
 #include "state/sjis.hpp"
 
 namespace kal::testing {
@@ -24,7 +25,8 @@ struct TownFixture {
   save::testing::TempDir dir;
   ScheduledBackend backend;
   ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
-  PosixFileSystem fs;
+  PosixFileSystem posix;
+  FaultyFileSystem fs{posix};  // passes everything through until a test arms a fault
   SilentMusicDevice music;
   Runtime rt{RuntimeParts{backend, clock, fs, music, dir.path()}};
   std::unique_ptr<Game> game = std::make_unique<Game>(rt);
