@@ -137,12 +137,12 @@ TEST_F(CampFixture, TheHelpPageNeitherErasesTheEntriesNorClosesTheTune) {
 
 TEST_F(CampFixture, SubScreensComeBackToTheTop) {
   // Spell reference left by "0", trap page by a key, settings by "0", the
-  // adventure record, the search with nobody there: five more passes of the
+  // adventure record left by "0", the search with nobody there: five more passes of the
   // top.
   keys("j0");
   keys("7x");
   keys("80");
-  keys("9");
+  keys("90");
   keys("4");
   keys("0");
   EXPECT_EQ(camp_menu(g), std::nullopt);
