@@ -137,8 +137,8 @@ TEST_F(CampFixture, TheHelpPageNeitherErasesTheEntriesNorClosesTheTune) {
 
 TEST_F(CampFixture, SubScreensComeBackToTheTop) {
   // Spell reference left by "0", trap page by a key, settings by "0", the
-  // adventure record left by "0", the search with nobody there: five more passes of the
-  // top.
+  // adventure record left by "0", the search with nobody there: five more
+  // passes of the top.
   keys("j0");
   keys("7x");
   keys("80");
