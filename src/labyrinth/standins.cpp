@@ -11,10 +11,4 @@ std::optional<Place> camp_menu(Game& g) {
   return std::nullopt;
 }
 
-Place mystery_shop(Game& g) {
-  g.zone_state[zone::floor_seed] = to_single(1 + INT(g.rng.rnd() * 1000.0));
-  g.game_state[gs::mystery_shop_kind] = 0;
-  return Place::ReturnToExploration;
-}
-
 }  // namespace kal

@@ -15,8 +15,4 @@ class Game;
 // screen cleared), or the place a way out of the camp leads to.
 std::optional<Place> camp_menu(Game& g);
 
-// mystery_shop: left at once as with its "0" key: a new floor seed
-// (1 + INT(RND * 1000)), no shop on this floor; then return_to_exploration.
-Place mystery_shop(Game& g);
-
 }  // namespace kal
