@@ -13,6 +13,7 @@
 #include "state/number_text.hpp"
 #include "state/print_using.hpp"
 #include "state/sjis.hpp"
+#include "ui/party_status_rows.hpp"
 
 namespace kal::shop {
 
@@ -75,10 +76,7 @@ void draw_shop_party_list(Game& g) {
         static_cast<double>(g.member_record(i - 1, mr::member_ac)) - static_cast<double>(g.field(s, fld::ac_modifier));
     rt.print_at(38, row, number_print(ac));
     rt.print_at(45, row, print_using("#########@", {g.character_wide(s, wide::char_hp), " /"}));
-    const float trend = g.member_record(i - 1, mr::hp_trend);
-    if (trend < 0) rt.print_at(54, row, "-");
-    if (trend > 0) rt.print_at(54, row, "+");
-    rt.print_at(56, row, number_print(g.character_wide(s, wide::char_max_hp)));
+    print_trend_and_max_hp(g, i, row);
     print_list_gold(g, i);
   }
 }

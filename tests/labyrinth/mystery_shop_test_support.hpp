@@ -7,28 +7,13 @@
 
 #include "test_exploration_support.hpp"
 #include "test_floor_support.hpp"
+#include "../magic/map_viewer_support.hpp"
 #include "labyrinth/mystery_shop.hpp"
-#include "screen/graphics_layer.hpp"
-#include "screen/text_layer.hpp"
 
 namespace kal::testing {
 
-struct ShopShot {
-  GraphicsLayer graphics;
-  TextLayer text;
-
-  int colour_at(int x, int y) const {
-    const Rgb p = graphics.pixels().at(x, y);
-    for (int c = 0; c < 16; ++c)
-      if (kPalette[static_cast<std::size_t>(c)] == p) return c;
-    return -1;
-  }
-  std::string at(int col, int row, int len) const {
-    std::string bytes;
-    for (int c = col; c < col + len && c < kTextColumns; ++c) bytes += static_cast<char>(text.cell(c, row).byte);
-    return utf8_from_sjis(bytes);
-  }
-  int text_colour(int col, int row) const { return text.cell(col, row).colour; }
+// A look at the screen (the map viewer's shot) with the shop's landmarks.
+struct ShopShot : MapShot {
   // The shop top: the face of member button 1 below the offer row's buttons.
   bool at_top() const { return colour_at(210, 250) == 1; }
   // The YES box of an offer row.
@@ -54,7 +39,7 @@ struct ShopFixture : ExplorationFixture {
   }
   void TestBody() override {}
 
-  ShopShot shot() const { return {rt.graphics(), rt.text()}; }
+  ShopShot shot() const { return {{rt.graphics(), rt.text()}}; }
   double& gold(int slot) { return g.character_wide(slot, wide::char_gold); }
   double& total() { return g.adventure_totals[adv::total_gold_paid]; }
   void line(const std::string& ascii) {
