@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "files/explored_file.hpp"
 #include "labyrinth/exploration_loop.hpp"
 #include "mystery_shop_test_support.hpp"
 
@@ -278,6 +279,22 @@ TEST_F(MysteryShopTest, BonusLabyrinthEntry) {
   EXPECT_EQ(MOD(g.floor_map(p.x, p.y, layer::content), 100), 7);
   EXPECT_EQ(g.zone_state[zone::floor_seed], 501);
   EXPECT_EQ(g.game_state[gs::mystery_shop_kind], 0);
+}
+
+// Down the stairs from 260 to 261, then into the bonus labyrinth: the cells
+// held are those of floors 261..270 and go to their own group's file.
+TEST_F(MysteryShopTest, BonusLabyrinthSavesTheExploredCellsInTheirOwnGroup) {
+  g.party_table[pt::current_floor] = 261;
+  g.party_table[pt::deepest_floor] = 261;
+  g.game_state[gs::floor_left] = 260;
+  g.game_state[gs::explored_save_off] = 0;
+  gold(0) = 52200;
+  key('1');
+  key('Y');
+  EXPECT_EQ(open(6), Place::ReturnToExploration);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / explored_file_name_for(261, 0)));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / explored_file_name_for(260, 0)));
+  EXPECT_EQ(g.game_state[gs::bonus_labyrinth_floor], 261);
 }
 
 TEST_F(MysteryShopTest, BonusLabyrinthNeedsItsPriceAndIsTheTrapMapInExpertMode) {
