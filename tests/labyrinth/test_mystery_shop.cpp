@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/explored_file.hpp"
+#include "game/save_game.hpp"
 #include "labyrinth/exploration_loop.hpp"
 #include "mystery_shop_test_support.hpp"
 
@@ -150,6 +151,11 @@ TEST_F(MysteryShopTest, TrapMapPaymentTotalReachesItsCap) {
   EXPECT_EQ(gold(1), 0);
   EXPECT_EQ(total(), 999999999999999.0);
   EXPECT_EQ(g.game_state[gs::trap_map_floor], -256);
+  // A save records floor 256; the map works only from the next start.
+  g.rng.script({0.5f});  // the save's key
+  save_game(g);
+  EXPECT_EQ(g.global_record(gr::trap_map_floor), 256);
+  EXPECT_EQ(g.game_state[gs::trap_map_floor], -256);
 }
 
 // Gold to experience: -5, more than the gold and a number too large for a
@@ -183,6 +189,9 @@ TEST_F(MysteryShopTest, GoldToExperienceWithoutGoldOrAnswerChangesNothing) {
   key('1');
   key('Y');
   line("word");
+  key('1');
+  key('Y');
+  line("0");
   gold(1) = 30;
   key('2');
   key('+');

@@ -204,6 +204,36 @@ TEST_F(RecoveryTest, SpellPointsBoughtAtTheLevelMenu) {
   EXPECT_EQ(last.at(0, 15, 15), std::string(15, ' '));
 }
 
+// The school and level menus answer by their zones, boxed or not: the upper
+// row of level columns up to y 217, the lower from 218; the gathering of the
+// level menu brings BORIS's gold over.
+TEST_F(RecoveryTest, SchoolAndLevelZones) {
+  for (int level : {1, 6}) g.field(0, fld::max_spell_points(0, level)) = 3;
+  gold(0) = 1000;
+  gold(1) = 9000;
+  key('1');
+  key('2');
+  click(209, 230);  // left of the holy zone: nothing
+  click(274, 248);  // holy
+  click(243, 217);  // level 1
+  line("1");
+  click(244, 200);  // between the columns: nothing
+  click(245, 218);  // level 6: 6,000 a point, more than ALICE holds
+  click(439, 248);  // gather
+  click(245, 218);
+  line("1");
+  click(439, 186);  // back to the table and the school menu
+  click(350, 210);  // back to the top
+  then_leave();
+  open(5);
+  EXPECT_EQ(g.field(0, fld::spell_points(0, 1)), 1);
+  EXPECT_EQ(g.field(0, fld::spell_points(0, 6)), 1);
+  EXPECT_EQ(gold(0), 3000);
+  EXPECT_EQ(gold(1), 0);
+  EXPECT_EQ(total(), 7000);
+  EXPECT_TRUE(waits.back().at_top());
+}
+
 TEST_F(RecoveryTest, NothingMissingShowsTheTableAndTheMenuAgain) {
   g.field(0, fld::max_spell_points(1, 1)) = 2;
   g.field(0, fld::spell_points(1, 1)) = 2;
