@@ -106,7 +106,7 @@ void pay(ShopVisit& v, double price) {
 
 std::string price_text(double price) { return SJ("料金") + number_str(price); }
 
-Answer offer_prompt(ShopVisit& v, const PromptSpec& spec) {
+Answer offer_prompt(ShopVisit& v, const OfferLayout& layout) {
   Game& g = v.g;
   Runtime& rt = g.rt;
   const int size = party_size(g);
@@ -115,8 +115,8 @@ Answer offer_prompt(ShopVisit& v, const PromptSpec& spec) {
     rt.gtext(352, 220, SJ("金を集める"), title_colour);
   }
   for (;;) {
-    for (const PromptText& t : spec.texts) rt.gtext(t.x, t.y, t.text, t.colour);
-    if (spec.yes_open()) draw_button(rt, yes_button);
+    for (const PromptText& t : layout.texts) rt.gtext(t.x, t.y, t.text, t.colour);
+    if (layout.yes_open()) draw_button(rt, yes_button);
     rt.gtext(214, 220, SJ("ＹＥＳ"), title_colour);
     draw_button(rt, no_button);
     rt.gtext(294, 220, SJ("ＮＯ"), title_colour);
@@ -124,13 +124,13 @@ Answer offer_prompt(ShopVisit& v, const PromptSpec& spec) {
       const int k = wait_key_or_click(g);
       const RowChoice c = k == key::none ? row_click(to_int32(g.game_state[gs::mouse_x]),
                                                      to_int32(g.game_state[gs::mouse_y]), size,
-                                                     spec.lone_gather_zone_is_no)
+                                                     layout.lone_gather_zone_is_no)
                                          : row_key(k);
       switch (c) {
         case RowChoice::Ignored:
           break;
         case RowChoice::Yes:
-          if (!spec.yes_needs_open || spec.yes_open()) return Answer::Yes;
+          if (!layout.yes_needs_open || layout.yes_open()) return Answer::Yes;
           break;
         case RowChoice::No:
           return Answer::No;
@@ -145,10 +145,10 @@ Answer offer_prompt(ShopVisit& v, const PromptSpec& spec) {
 }
 
 Answer price_prompt(ShopVisit& v, std::vector<PromptText> texts, double price) {
-  PromptSpec spec;
-  spec.texts = std::move(texts);
-  spec.yes_open = [&v, price] { return v.gold() >= price; };
-  return offer_prompt(v, spec);
+  OfferLayout layout;
+  layout.texts = std::move(texts);
+  layout.yes_open = [&v, price] { return v.gold() >= price; };
+  return offer_prompt(v, layout);
 }
 
 }  // namespace kal::shop

@@ -30,12 +30,12 @@ double typed_amount(ShopVisit& v) {
 }  // namespace
 
 ShopNext gold_to_experience_offer(ShopVisit& v) {
-  PromptSpec spec;
-  spec.texts = {{204, 154, SJ("金を経験値に１:１で交換します"), title_colour},
+  OfferLayout layout;
+  layout.texts = {{204, 154, SJ("金を経験値に１:１で交換します"), title_colour},
                 {260, 188, SJ("交換しますか ?"), prompt_colour}};
-  spec.yes_open = [&v] { return v.gold() > 0; };
-  spec.yes_needs_open = false;
-  if (offer_prompt(v, spec) == Answer::No) return ShopNext::Top;
+  layout.yes_open = [&v] { return v.gold() > 0; };
+  layout.yes_needs_open = false;
+  if (offer_prompt(v, layout) == Answer::No) return ShopNext::Top;
 
   const double amount = typed_amount(v);
   v.gold() -= amount;

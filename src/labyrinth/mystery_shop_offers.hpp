@@ -68,7 +68,7 @@ struct PromptText {
   std::string text;
   int colour;
 };
-struct PromptSpec {
+struct OfferLayout {
   std::vector<PromptText> texts;
   // Whether the YES box is drawn, asked at every drawing.
   std::function<bool()> yes_open;
@@ -81,7 +81,7 @@ enum class Answer { Yes, No };
 // offer_prompt: the gather button (two members or more), the texts, YES and
 // NO; then the wait. A gathering erases the gather button and draws the texts
 // and buttons again; its zone stays live.
-Answer offer_prompt(ShopVisit& v, const PromptSpec& spec);
+Answer offer_prompt(ShopVisit& v, const OfferLayout& layout);
 // The prompt of an offer with a price: `texts`, then YES boxed while the
 // member's gold is at least `price`, and answering only then.
 Answer price_prompt(ShopVisit& v, std::vector<PromptText> texts, double price);

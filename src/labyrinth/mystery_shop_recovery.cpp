@@ -85,12 +85,12 @@ Step status_recovery(ShopVisit& v) {
   if (status == 1) return Step::Ignored;
   clear_shop_box(v.g.rt);
   const double price = status_recovery_price(status, v.g.character_wide(v.slot(), wide::char_level));
-  PromptSpec spec;
-  spec.texts = {{248, 188, price_text(price), title_colour},
+  OfferLayout layout;
+  layout.texts = {{248, 188, price_text(price), title_colour},
                 {208, 154, SJ("状態を正常に回復させますか ?"), prompt_colour}};
-  spec.yes_open = [&v, &status, price] { return v.gold() >= price && status > 1; };
-  spec.lone_gather_zone_is_no = true;
-  if (offer_prompt(v, spec) == Answer::No) {
+  layout.yes_open = [&v, &status, price] { return v.gold() >= price && status > 1; };
+  layout.lone_gather_zone_is_no = true;
+  if (offer_prompt(v, layout) == Answer::No) {
     clear_shop_box(v.g.rt);
     return Step::Menu;
   }

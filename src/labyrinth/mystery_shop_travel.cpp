@@ -54,13 +54,13 @@ ShopNext teleport_down_offer(ShopVisit& v) {
   Game& g = v.g;
   const double floor = g.party_table[pt::current_floor];
   const double price = floor * 100;
-  PromptSpec spec;
-  spec.texts = {{204, 154, SJ("１つ下の階へテレポートします"), title_colour},
+  OfferLayout layout;
+  layout.texts = {{204, 154, SJ("１つ下の階へテレポートします"), title_colour},
                 {220, 284, SJ("（強制ＳＡＶＥされます）"), title_colour},
                 {220, 188, price_text(price), title_colour}};
   // Below the last floor there is nowhere to go: YES is closed there.
-  spec.yes_open = [&v, price, floor] { return v.gold() >= price && floor < last_floor; };
-  if (offer_prompt(v, spec) == Answer::No) return ShopNext::Top;
+  layout.yes_open = [&v, price, floor] { return v.gold() >= price && floor < last_floor; };
+  if (offer_prompt(v, layout) == Answer::No) return ShopNext::Top;
 
   remove_shop_box(g.rt);
   float& position = g.party_table[pt::party_position];
