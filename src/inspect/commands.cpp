@@ -35,6 +35,10 @@ constexpr Command command_table[] = {
      "the base price in gold of item code CODE (-10000..1000000; codes below 1 cost 0)", price_command},
     {"prices", "prices A B", "a line \"n price\" for each item code n from A to B (each -10000..1000000)",
      prices_command},
+    {"shopitems", "shopitems A B",
+     "for each floor F from A to B (each 1..30000) and each row k (0..17) of the mystery shop's item\n"
+     "offer a line \"F k n f price\": the item number, its price factor and its price",
+     shopitems_command},
     {"exp", "exp CLASS LEVEL",
      "the experience a member of class CLASS (0..7) at level LEVEL needs for the next level", exp_command},
     {"exptable", "exptable",

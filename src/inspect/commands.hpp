@@ -41,6 +41,7 @@ int item_command(Invocation& in);          // item_commands.cpp
 int items_command(Invocation& in);         // item_commands.cpp
 int price_command(Invocation& in);         // item_commands.cpp
 int prices_command(Invocation& in);        // item_commands.cpp
+int shopitems_command(Invocation& in);     // item_commands.cpp
 int exp_command(Invocation& in);           // experience_commands.cpp
 int exptable_command(Invocation& in);      // experience_commands.cpp
 int levelcost_command(Invocation& in);     // experience_commands.cpp

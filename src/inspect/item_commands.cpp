@@ -5,6 +5,8 @@
 // kept from code to code, as the game keeps it.
 // price CODE: the base price of item code CODE (-10000..1000000), a whole
 // number; prices A B: a line "n price" for each code n from A to B.
+// shopitems A B: the mystery shop's item offer of floors A..B, a line
+// "F k n f price" per row k (0..17): item number, price factor and price.
 // Scroll names need the spell names of the text table file KALDER-S.DAT: it is
 // read from the game directory, DIR or else the one kalderon uses.
 #include <memory>
@@ -14,6 +16,7 @@
 #include "inspect/commands.hpp"
 #include "rules/item_names.hpp"
 #include "rules/item_price.hpp"
+#include "rules/mystery_shop_rules.hpp"
 #include "rules/item_properties.hpp"
 #include "screen/file_system.hpp"
 #include "screen/game_files.hpp"
@@ -95,6 +98,21 @@ int prices_command(Invocation& in) {
   const long long last = in.number(1, lowest_price_code, highest_price_code);
   for (long long code = first; code <= last; ++code) {
     in.out << code << ' ' << item_base_price(static_cast<double>(code)) << '\n';
+    in.out.pass_on();
+  }
+  return 0;
+}
+
+int shopitems_command(Invocation& in) {
+  in.expect_count(2);
+  const long long first = in.number(0, 1, 30000);
+  const long long last = in.number(1, 1, 30000);
+  for (long long floor = first; floor <= last; ++floor) {
+    for (int k = 0; k < 18; ++k) {
+      const int n = shop_item_number(static_cast<double>(floor), k);
+      in.out << floor << ' ' << k << ' ' << n << ' ' << shop_price_factor(n) << ' '
+             << static_cast<long long>(shop_item_price(n)) << '\n';
+    }
     in.out.pass_on();
   }
   return 0;

@@ -8,7 +8,7 @@
 #include "labyrinth/exploration_redraw.hpp"
 #include "labyrinth/fight_handover.hpp"
 #include "labyrinth/floor_encoding.hpp"
-#include "labyrinth/standins.hpp"
+#include "labyrinth/mystery_shop.hpp"
 #include "labyrinth/stairs.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"

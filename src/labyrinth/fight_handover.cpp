@@ -9,7 +9,6 @@
 #include "labyrinth/floor_encoding.hpp"
 #include "labyrinth/floor_read.hpp"
 #include "labyrinth/return_to_town.hpp"
-#include "labyrinth/standins.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 

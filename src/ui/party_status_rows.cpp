@@ -51,10 +51,7 @@ void print_member_row(Game& g, int p, int row) {
                     static_cast<double>(g.character_fields(slot, fld::ac_modifier));
   rt.print_at(38, row, number_print(ac));
   rt.print_at(44, row, print_using("##########@", {g.character_wide(slot, wide::char_hp), " /"}));
-  const float trend = g.member_record(p - 1, mr::hp_trend);
-  if (trend < 0) rt.print_at(54, row, "-");
-  if (trend > 0) rt.print_at(54, row, "+");
-  rt.print_at(56, row, number_print(g.character_wide(slot, wide::char_max_hp)));
+  print_trend_and_max_hp(g, p, row);
   if (g.party_table[pt::current_floor] >= 1) print_status(g, row, g.character_fields(slot, fld::status_code));
 }
 
@@ -66,6 +63,13 @@ void HYOJI(Game& g) {
   const int first_row = to_int32(g.game_state[gs::member_choice]);
   const int size = party_size(g);
   for (int p = 1; p <= size; ++p) print_member_row(g, p, first_row + p - 1);
+}
+
+void print_trend_and_max_hp(Game& g, int p, int row) {
+  const float trend = g.member_record(p - 1, mr::hp_trend);
+  if (trend < 0) g.rt.print_at(54, row, "-");
+  if (trend > 0) g.rt.print_at(54, row, "+");
+  g.rt.print_at(56, row, number_print(g.character_wide(party_member_slot(g, p), wide::char_max_hp)));
 }
 
 void HYOJI3(Game& g) {

@@ -11,6 +11,10 @@ namespace kal {
 // Columns 0..2 and 79 keep what the caller printed there.
 void HYOJI(Game& g);
 
+// The HP trend mark of position p at column 54 of `row` ("-" falling, "+"
+// rising, nothing when steady) and its maximum HP at column 56.
+void print_trend_and_max_hp(Game& g, int p, int row);
+
 // HYOJI3: the member numbers 1..party_size in column 0 of the same rows, in
 // text colour 7; leaves text colour 6.
 void HYOJI3(Game& g);

@@ -46,5 +46,21 @@ TEST(PriceInspect, CodesOutsideTheRangeGetTheUsage) {
   }
 }
 
+// The mystery shop's item rows of every floor, with the worked rows.
+TEST(PriceInspect, ShopItemsOfEveryFloor) {
+  const test::Inspected c = test::inspect({"shopitems", "1", "30000"});
+  ASSERT_EQ(c.status, 0) << c.err;
+  EXPECT_EQ(c.out.substr(0, 11), "1 0 1 0 0\n1");
+  EXPECT_EQ(c.out.size() - 1, c.out.rfind('\n'));
+  long lines = 0;
+  for (char ch : c.out) lines += ch == '\n';
+  EXPECT_EQ(lines, 30000L * 18);
+  for (const char* row : {"\n256 0 521 11 85800\n", "\n256 6 527 11 286000\n", "\n256 17 538 11 2860\n",
+                          "\n30000 6 5987 30 8970000\n"})
+    EXPECT_NE(c.out.find(row), std::string::npos) << row;
+  EXPECT_EQ(test::inspect({"shopitems", "0", "1"}).status, 2);
+  EXPECT_EQ(test::inspect({"shopitems", "1", "30001"}).status, 2);
+}
+
 }  // namespace
 }  // namespace kal

@@ -82,6 +82,7 @@ TEST_F(StepLoopTest, MysteryShopOpensOnItsCellAfterATurnToo) {
   g.game_state[gs::mystery_shop_y] = 12;
   stand(0, 7, 12);
   g.rng.script({0.5f});  // the shop, left at once, draws the new floor seed
+  key('0');
   EXPECT_EQ(run(Place::StepTop), Place::ReturnToExploration);
   EXPECT_EQ(g.game_state[gs::mystery_shop_kind], 0);
 
@@ -101,6 +102,7 @@ TEST_F(StepLoopTest, LiftingOfferNeedsMoreThan64Steps) {
 
   g.game_state[gs::nullification_steps] = 164;
   g.rng.script({0.999f, 0.5f});
+  key('0');  // the shop opens and is left
   EXPECT_EQ(run(Place::StepTop), Place::ReturnToExploration);
   EXPECT_EQ(g.game_state[gs::nullification_steps], 0);
 }

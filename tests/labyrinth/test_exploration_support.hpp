@@ -21,7 +21,6 @@
 #include "app/place_loop.hpp"
 #include "labyrinth/floor_encoding.hpp"
 #include "combat/fight.hpp"
-#include "labyrinth/standins.hpp"
 #include "screen/backend.hpp"
 #include "screen/clock.hpp"
 #include "screen/file_system.hpp"
