@@ -46,9 +46,7 @@ void draw_catalogue_entry(Game& g, int n) {
   rt.colour(text_yellow);
   const bool shown = g.game_state[gs::pictures_off] != 1 && draw_picture(rt, n % monster_kind_count);
   if (!shown) print_pieces(rt, catalogue_placeholder_text(g, n));
-  print_pieces(rt, catalogue_entry_text(g, n, g.global_record(gr::labyrinth_number), g.party_table[pt::deepest_floor],
-                                        g.global_record(gr::exploration_digits))
-                       .pieces);
+  print_pieces(rt, catalogue_entry_text(g, n).pieces);
 }
 
 void show_catalogue_entry(Game& g, int n, int& wait_counter) {

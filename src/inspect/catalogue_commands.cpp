@@ -73,10 +73,7 @@ int catalogue_entry_command(Invocation& in) {
     text.locate(p.col, p.row);
     text.print(p.sjis);
   }
-  const CatalogueEntryText page =
-      catalogue_entry_text(*tables, n, tables->global_record(gr::labyrinth_number),
-                           tables->party_table[pt::deepest_floor], tables->global_record(gr::exploration_digits));
-  for (const PageText& p : page.pieces) {
+  for (const PageText& p : catalogue_entry_text(*tables, n).pieces) {
     text.locate(p.col, p.row);
     text.print(p.sjis);
   }

@@ -138,9 +138,14 @@ void defence_rows(Page& p, int n, double ln, const CatalogueValues& v) {
 
 }  // namespace
 
-CatalogueEntryText catalogue_entry_text(const GameTables& tables, int n, double labyrinth_number,
-                                        double deepest_floor, double exploration_digits) {
-  const int level = catalogue_detail_level(deepest_floor, exploration_digits, n);
+CatalogueEntryText catalogue_entry_text(const GameTables& tables, int n) {
+  return catalogue_entry_text_at_level(
+      tables, n,
+      catalogue_detail_level(tables.party_table[pt::deepest_floor], tables.global_record(gr::exploration_digits), n));
+}
+
+CatalogueEntryText catalogue_entry_text_at_level(const GameTables& tables, int n, int level) {
+  const double labyrinth_number = tables.global_record(gr::labyrinth_number);
   Page p(level);
   p.put(1, 1, monster_true_name(tables, n));
   if (level == 0) {
