@@ -15,6 +15,7 @@
 #include "state/monster_words.hpp"
 #include "state/print_using.hpp"
 #include "state/sjis.hpp"
+#include "support/forwarding_file_system.hpp"
 
 namespace kal::testing {
 namespace {
@@ -343,27 +344,12 @@ std::string four_colour_bitmap() {
 }
 
 // The file system of the game directory, counting the reads of monster pictures.
-class CountingFileSystem final : public FileSystem {
- public:
+struct CountingFileSystem final : ForwardingFileSystem {
   int picture_reads = 0;
   int read_all(const std::filesystem::path& file, std::string& out) override {
     if (file.filename().string().ends_with("KAL.BMP")) ++picture_reads;
-    return inner_.read_all(file, out);
+    return inner.read_all(file, out);
   }
-  int create_new(const std::filesystem::path& f, Handle& h) override { return inner_.create_new(f, h); }
-  int write_all(Handle h, std::string_view bytes) override { return inner_.write_all(h, bytes); }
-  int sync(Handle h) override { return inner_.sync(h); }
-  int close(Handle h) override { return inner_.close(h); }
-  int rename(const std::filesystem::path& a, const std::filesystem::path& b) override { return inner_.rename(a, b); }
-  int sync_dir(const std::filesystem::path& d) override { return inner_.sync_dir(d); }
-  int unlink(const std::filesystem::path& f) override { return inner_.unlink(f); }
-  bool exists(const std::filesystem::path& f) override { return inner_.exists(f); }
-  int list_dir(const std::filesystem::path& d, std::vector<std::string>& names) override {
-    return inner_.list_dir(d, names);
-  }
-
- private:
-  PosixFileSystem inner_;
 };
 
 struct PictureCatalogue : Catalogue {
