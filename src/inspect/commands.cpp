@@ -67,6 +67,22 @@ constexpr Command command_table[] = {
      "then a line \"s score\" for each spell s (1..60) it may consider, in ascending order;\n"
      "CASTERS (0..6) = the party's caster count",
      plan_scores_command},
+    {"catalogue-values", "catalogue-values A B [--labyrinth L]",
+     "for each monster number N from A to B (0 <= A <= B <= 29999) the monster catalogue's values:\n"
+     "N, kind, type code, appearing code, drain, regeneration, attack digits, the flags of fields\n"
+     "13..23 as a string of 0 and 1, experience, HP minimum and maximum, armour class, level, agility\n"
+     "minimum and maximum (the bonus uncapped), appearing minimum and maximum, then the full name;\n"
+     "L = labyrinth_number (0..16777216, by default 0)",
+     catalogue_values_command},
+    {"catalogue-entry", "catalogue-entry N L D G",
+     "the 24 text rows of the catalogue's entry page of monster N (0..29999) in labyrinth number L\n"
+     "(0..16777216) with deepest floor D (0..16777216) and deepest-part digit G (0..9), without its\n"
+     "picture and before the wait's prompt",
+     catalogue_entry_command},
+    {"catalogue-levels", "catalogue-levels D G",
+     "a line \"N level\" for each monster number N: the catalogue's detail level (0..6) with deepest\n"
+     "floor D (0..16777216) and deepest-part digit G (0..9)",
+     catalogue_levels_command},
     {"hit", "hit party L A STR HB P | hit monster L AC D",
      "\"simple C1 high C2\": the hit chance in percent by the simple and by the high-level formula\n"
      "of a member of level L, strength STR and hit bonus HB at a monster of armour class A with the hit\n"

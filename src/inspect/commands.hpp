@@ -49,6 +49,9 @@ int spellpoints_command(Invocation& in);   // experience_commands.cpp
 int monster_command(Invocation& in);       // monster_commands.cpp
 int monsters_command(Invocation& in);      // monster_commands.cpp
 int plan_scores_command(Invocation& in);   // monster_commands.cpp
+int catalogue_values_command(Invocation& in);  // catalogue_commands.cpp
+int catalogue_entry_command(Invocation& in);   // catalogue_commands.cpp
+int catalogue_levels_command(Invocation& in);  // catalogue_commands.cpp
 int hit_command(Invocation& in);           // hit_commands.cpp
 int mrch_command(Invocation& in);          // spell_commands.cpp
 int cast_rules_command(Invocation& in);    // spell_commands.cpp

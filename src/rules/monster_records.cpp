@@ -62,12 +62,21 @@ int agility_die(int monster_type) {
   return agility_dice[static_cast<std::size_t>(monster_type)];
 }
 
-float monster_agility_code(int n, double ln, int monster_type) {
+int monster_agility_dice(int n) {
   check_number(n);
+  return n / 12000 + 1;
+}
+
+double monster_agility_bonus(int n, double ln, int die) {
+  check_number(n);
+  return n < 5000 ? n / 500 + die / 7 + INT(ln / 64) + 8 : (n - 5000) / 5000 + die / 7 + INT(ln / 64) + 16;
+}
+
+float monster_agility_code(int n, double ln, int monster_type) {
   const int die = agility_die(monster_type);
-  double bonus = n < 5000 ? n / 500 + die / 7 + INT(ln / 64) + 8 : (n - 5000) / 5000 + die / 7 + INT(ln / 64) + 16;
+  double bonus = monster_agility_bonus(n, ln, die);
   if (bonus > 99) bonus = 99;
-  return to_single((n / 12000 + 1) * 1000 + bonus + die * 100);
+  return to_single(monster_agility_dice(n) * 1000 + bonus + die * 100);
 }
 
 MonsterRecord monster_record(int n, double ln, Rng& rng) {

@@ -8,7 +8,8 @@
 // base and the agility bonus; the experience ignores it.
 //
 // The formulas stand here once, for the fight and for the monster catalogue
-// (which shows the hit-point base at its lowest and highest roll).
+// (rules/catalogue_values.hpp), which shows the hit-point base at its lowest
+// and highest roll and the agility bonus without the record's cap.
 //
 // set_monster_spell_slots, the spell casts a monster is created with, is here
 // too: the fight set-up, the copies of party members and a monster that joins
@@ -47,8 +48,14 @@ MonsterHpDice monster_hp_dice(int n, double ln, int roll);
 
 // The agility die of a monster_type: 5, 6, 7 or 8.
 int agility_die(int monster_type);
-// Field 9, agility_code: (INT(n / 12000) + 1) * 1000 + die * 100 + bonus; the
-// bonus (at most 99) drops when n reaches 5000.
+// The number of agility dice: INT(n / 12000) + 1.
+int monster_agility_dice(int n);
+// The agility bonus with no cap: INT(n / 500) + INT(die / 7) + INT(ln / 64) + 8
+// below n 5000, INT((n - 5000) / 5000) + INT(die / 7) + INT(ln / 64) + 16 from
+// there (so it drops when n reaches 5000).
+double monster_agility_bonus(int n, double ln, int die);
+// Field 9, agility_code: dice * 1000 + die * 100 + bonus, the bonus lowered to
+// 99 when above.
 float monster_agility_code(int n, double ln, int monster_type);
 
 // The record of monster n in labyrinth ln, with its nine draws in order: the

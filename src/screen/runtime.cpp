@@ -373,31 +373,6 @@ Frame Runtime::compose_frame() {
   return f;
 }
 
-std::string Runtime::text_dump_utf8() const {
-  std::string out;
-  for (int r = 0; r < kTextRows; ++r) {
-    std::string row;
-    for (int c = 0; c < kTextColumns; ++c) {
-      std::uint8_t b = text_.cell(c, r).byte;
-      if (is_sjis_lead(b)) {
-        if (c + 1 < kTextColumns && is_sjis_trail(text_.cell(c + 1, r).byte)) {
-          row.push_back(static_cast<char>(b));
-          row.push_back(static_cast<char>(text_.cell(c + 1, r).byte));
-          ++c;
-        } else {
-          row.push_back(' ');  // a lone lead byte shows as one blank cell
-        }
-      } else if (b < 0x20 || b == 0x7F || (b >= 0x80 && b < 0xA1) || b > 0xDF) {
-        row.push_back(' ');
-      } else {
-        row.push_back(static_cast<char>(b));
-      }
-    }
-    while (!row.empty() && row.back() == ' ') row.pop_back();
-    out += utf8_from_sjis(row);
-    out += '\n';
-  }
-  return out;
-}
+std::string Runtime::text_dump_utf8() const { return text_layer_utf8(text_); }
 
 }  // namespace kal

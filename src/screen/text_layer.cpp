@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "state/sjis.hpp"
+
 namespace kal {
 
 void TextLayer::locate(int col, int row) {
@@ -41,6 +43,33 @@ void TextLayer::clear() {
   for (auto& r : cells_) r.fill(TextCell{});
   col_ = 0;
   row_ = 0;
+}
+
+std::string text_layer_utf8(const TextLayer& text) {
+  std::string out;
+  for (int r = 0; r < kTextRows; ++r) {
+    std::string row;
+    for (int c = 0; c < kTextColumns; ++c) {
+      std::uint8_t b = text.cell(c, r).byte;
+      if (is_sjis_lead(b)) {
+        if (c + 1 < kTextColumns && is_sjis_trail(text.cell(c + 1, r).byte)) {
+          row.push_back(static_cast<char>(b));
+          row.push_back(static_cast<char>(text.cell(c + 1, r).byte));
+          ++c;
+        } else {
+          row.push_back(' ');  // a lone lead byte shows as one blank cell
+        }
+      } else if (b < 0x20 || b == 0x7F || (b >= 0x80 && b < 0xA1) || b > 0xDF) {
+        row.push_back(' ');
+      } else {
+        row.push_back(static_cast<char>(b));
+      }
+    }
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    out += utf8_from_sjis(row);
+    out += '\n';
+  }
+  return out;
 }
 
 }  // namespace kal

@@ -3,6 +3,7 @@
 // A double-byte character takes two cells (lead byte, trail byte).
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "screen/frame.hpp"
@@ -39,5 +40,9 @@ class TextLayer {
   std::array<std::array<TextCell, kTextColumns>, kTextRows> cells_{};
   int col_ = 0, row_ = 0, colour_ = 7;
 };
+
+// The 24 rows in UTF-8, each ending in a line feed, trailing blanks dropped;
+// a lone lead byte and a control byte show as a blank (the .txt of a shot).
+std::string text_layer_utf8(const TextLayer& text);
 
 }  // namespace kal

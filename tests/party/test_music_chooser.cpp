@@ -2,6 +2,7 @@
 // commands, the drive and folder screens, and the prefixes they make.
 #include "party/music_chooser.hpp"
 #include "settings_test_support.hpp"
+#include "support/forwarding_file_system.hpp"
 
 namespace kal::testing {
 namespace {
@@ -134,23 +135,11 @@ TEST_F(MusicTest, SetMenuShowsPresentAndAbsentSetsAndTheEntries) {
 }
 
 // A file system that notes every existence test.
-struct NotingFileSystem final : FileSystem {
-  PosixFileSystem inner;
+struct NotingFileSystem final : ForwardingFileSystem {
   std::vector<std::string> tested;
-  int read_all(const std::filesystem::path& f, std::string& out) override { return inner.read_all(f, out); }
-  int create_new(const std::filesystem::path& f, Handle& h) override { return inner.create_new(f, h); }
-  int write_all(Handle h, std::string_view b) override { return inner.write_all(h, b); }
-  int sync(Handle h) override { return inner.sync(h); }
-  int close(Handle h) override { return inner.close(h); }
-  int rename(const std::filesystem::path& a, const std::filesystem::path& b) override { return inner.rename(a, b); }
-  int sync_dir(const std::filesystem::path& d) override { return inner.sync_dir(d); }
-  int unlink(const std::filesystem::path& f) override { return inner.unlink(f); }
   bool exists(const std::filesystem::path& f) override {
     tested.push_back(f.filename().string());
     return inner.exists(f);
-  }
-  int list_dir(const std::filesystem::path& d, std::vector<std::string>& names) override {
-    return inner.list_dir(d, names);
   }
 };
 
