@@ -149,7 +149,8 @@ TEST_F(RecordTest, TotalsCountedOnEntryStayThroughTheCatalogueAndThePlayTime) {
     g.character_wide(0, wide::char_kills) = 1000;  // not counted again while the screen is open
     rt.print_at(0, 20, "stale");
   });
-  key('m');  // the catalogue, then the screen drawn again
+  key('m');  // the catalogue: nothing defeated, so any key leaves it
+  key('x');  // and the screen is drawn again
   look_before_next([&] {
     EXPECT_TRUE(row_blank(20));
     EXPECT_EQ(text(50, 7, 4), " 5  ");
