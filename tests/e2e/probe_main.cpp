@@ -16,6 +16,7 @@
 //   save monster_kill_flags E VALUE  ... holds VALUE in monster_kill_flags(E)
 //   save-last TEXT               the last line of the save file is TEXT
 //   save party CELL VALUE        ... holds VALUE in party_table(CELL)
+//   save totals CELL VALUE       ... holds VALUE in adventure_totals(CELL)
 //   file-exists NAME             GAME_DIR/NAME exists
 //   file-same NAME PATH          GAME_DIR/NAME holds the bytes of PATH (from
 //                                the folder of PROBES)
@@ -134,7 +135,7 @@ struct Prober {
       int slot = 0, field = 0;
       in >> cell;
       if (cell == "field" || cell == "wide") in >> slot >> field;
-      if (cell == "monster_kill_flags" || cell == "party") in >> field;
+      if (cell == "monster_kill_flags" || cell == "party" || cell == "totals") in >> field;
       in.get();
       want.assign(std::istreambuf_iterator<char>(in), {});
       kal::GameTables t;
@@ -152,6 +153,11 @@ struct Prober {
         got << std::setprecision(17) << t.character_wide(slot, field);
       }
       else if (cell == "party" && field >= 0 && field < 20) got << t.party_table[field];
+      else if (cell == "totals" && field >= 0 && field < 4) {
+        kal::rebuild_wide_values(t);
+        kal::rebuild_adventure_count(t);
+        got << std::setprecision(17) << t.adventure_totals[field];
+      }
       else if (cell == "monster_kill_flags" && field >= 0 && field < kal::kill_flag_elements)
         got << t.monster_kill_flags[field];
       else return "unknown cell " + cell;
