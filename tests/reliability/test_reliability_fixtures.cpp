@@ -1,0 +1,68 @@
+// The reliability fixtures: the checked-in directories are what the game's
+// writers make of their states, and the game reads each of them as meant.
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "reliability_fixtures.hpp"
+#include "files/save_reader.hpp"
+#include "support/fixture_file.hpp"
+
+namespace kal::testing {
+namespace {
+
+TEST(ReliabilityFixtures, CheckedInFilesAreWhatTheGeneratorMakes) {
+  const std::string play_log = play_log_of_runs();
+  for (const ReliabilityFixture& f : reliability_fixtures()) {
+    const std::string dir = reliability_fixture_dir(f.name);
+    const std::map<std::string, std::string> files = reliability_fixture_files(f, play_log);
+    for (const auto& [name, bytes] : files) expect_fixture_file(dir + "/" + name, bytes);
+    // Nothing else lies in the directory: a file left from an older fixture
+    // would be played too.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string name = std::filesystem::relative(entry.path(), dir).generic_string();
+      EXPECT_TRUE(files.count(name)) << dir << ": " << name << " is not made by the generator";
+    }
+  }
+}
+
+// What each save loads to: the loader's own tests pass, and the states hold
+// what the runs rely on.
+TEST(ReliabilityFixtures, SavesLoadAsMeant) {
+  for (const ReliabilityFixture& f : reliability_fixtures()) {
+    GameTables t;
+    const save::SaveReadResult r = save::read_save_bytes(f.save, t);
+    ASSERT_TRUE(r.ok()) << f.name << ": Error Type " << r.error_type() << " " << r.detail;
+    EXPECT_EQ(r.tail_read, f.name != "version_150") << f.name;
+    EXPECT_EQ(t.party_table[pt::deepest_floor], f.deepest) << f.name;
+  }
+  // The step forward from renewal_step's cell enters the deepest part.
+  const Position at = renewal_step_position();
+  const Floor f = fixture_floor(0, 30000);
+  const int dx[] = {0, 1, 0, -1}, dy[] = {1, 0, -1, 0};
+  EXPECT_EQ(f.content_code(at.x + dx[at.facing], at.y + dy[at.facing]), 50);
+}
+
+TEST(ReliabilityFixtures, ExploredFilesAndPlayLogReadBack) {
+  for (const ReliabilityFixture& f : reliability_fixtures())
+    for (const auto& [labyrinth, group] : f.explored) {
+      save::testing::TempDir dir;
+      const std::string name = explored_file_name_for(10 * group, labyrinth);
+      dir.write(name, explored_file(labyrinth, group, f.deepest));
+      GameFiles files(dir.path(), system_file_system());
+      ExploredTable t{};
+      EXPECT_EQ(load_explored_file(files, 10 * group, labyrinth, t), ExploredRead::ok) << f.name << " " << name;
+      const int last = std::min(10 * group, f.deepest);
+      EXPECT_EQ(t(explored_slot(last), explored::header_row, explored::floor_number), last) << name;
+    }
+  const std::string log = play_log_of_runs();
+  std::istringstream lines(log);
+  int starts = 0;
+  for (std::string l; std::getline(lines, l);) starts += l.rfind(SJ("開始"), 0) == 0;
+  EXPECT_EQ(starts, 10000);
+  EXPECT_EQ(log.back(), '\x1A');
+}
+
+}  // namespace
+}  // namespace kal::testing
