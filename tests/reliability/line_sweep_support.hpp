@@ -25,7 +25,8 @@ inline std::vector<std::string> hostile_corpus() {
           "9999",       "32767",      "32768",      "2147483647", "2147483648", "1E+38",
           "1E+39",      "1E+308",     "1E+309",     "1D5",        "&H7FFF",     " 12 ",
           "\"a,b\"",    "a,b",        "a:b",        "ABCDEFGHIJKL", "ABCDEFGHIJKLM",
-          "アイウエオカキクケコ", "ｱｲｳｴｵｶｷｸｹｺ", std::string(200, '7')};
+          // 13 bytes whose 12th is the first byte of a double-byte character
+          "Aアイウエオカ", "アイウエオカキクケコ", "ｱｲｳｴｵｶｷｸｹｺ", std::string(200, '7')};
 }
 
 // A number of the tables that is NaN or infinite, named; empty when every
@@ -120,6 +121,14 @@ inline LineOutcome sweep_line(const std::string& prompt, const std::string& line
   const std::string bad = first_non_finite(g);
   EXPECT_EQ(bad, "") << prompt << " \"" << line << "\" left a number that is not finite";
   return o;
+}
+
+// Whether a Shift-JIS string is whole: every lead byte has its trail byte.
+inline bool whole_sjis(const std::string& s) {
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (is_sjis_lead(static_cast<std::uint8_t>(s[i])) && (++i == s.size() || !is_sjis_trail(static_cast<std::uint8_t>(s[i]))))
+      return false;
+  return true;
 }
 
 // The outcomes of a prompt, one line per corpus line, for the test's log.

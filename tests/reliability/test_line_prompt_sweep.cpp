@@ -107,6 +107,7 @@ struct LoadedFixture {
   std::unique_ptr<FixtureDir> dir;
   GameTables tables;
   float simple_shop_display = 0;
+  std::string screen;  // the text layer at the first wait
 };
 
 const LoadedFixture& loaded(const std::string& name) {
@@ -121,10 +122,22 @@ const LoadedFixture& loaded(const std::string& name) {
     } catch (const SweepWaits&) {
     }
     EXPECT_FALSE(s.rt_ptr->fatal_shown()) << name;
+    EXPECT_EQ(s.rt_ptr->text_dump_utf8().find("Error Type"), std::string::npos) << name << ": the data error";
+    l.screen = s.rt_ptr->text_dump_utf8();
     l.tables = s.g();
     l.simple_shop_display = s.g().simple_shop_display;
   }
   return l;
+}
+
+// Every fixture starts through the real start-up to a wait of the game, not
+// to an error screen, with its save's tables.
+TEST(ReliabilityFixtures, EachStartsToAWaitOfTheGame) {
+  for (const ReliabilityFixture& f : reliability_fixtures()) {
+    const LoadedFixture& l = loaded(f.name);
+    EXPECT_EQ(l.tables.party_table[pt::deepest_floor], f.deepest) << f.name;
+    if (std::getenv("KAL_SWEEP_SHOW")) std::cout << f.name << "\n" << l.screen << "\n";
+  }
 }
 
 // A prompt of the sweep: the fixture it starts from, what gives the game its
@@ -188,6 +201,7 @@ TEST(LinePromptSweep, GuildName) {
          [](SweepGame& s, const GameTables&, const std::string& line, LineOutcome o) {
            // The name is cut to 12 bytes; an empty line asks again.
            EXPECT_LE(s.g().character_names[6].size(), 12u) << line;
+           EXPECT_TRUE(whole_sjis(s.g().character_names[6])) << line;
            if (line == " 12 ") {
              EXPECT_EQ(s.g().character_names[6], "12");
            }
@@ -202,6 +216,7 @@ TEST(LinePromptSweep, GuildRename) {
          [](SweepGame& s) { run_from(s, Place::Guild); },
          [](SweepGame& s, const GameTables& before, const std::string& line, LineOutcome) {
            EXPECT_LE(s.g().character_names[0].size(), 12u) << line;
+           EXPECT_TRUE(whole_sjis(s.g().character_names[0])) << line;
            if (line == "ABCDEFGHIJKLM") {
              EXPECT_EQ(s.g().character_names[0], "ABCDEFGHIJKL");
            }
@@ -301,10 +316,10 @@ TEST(LinePromptSweep, FightMultiplier) {
          },
          [fight](SweepGame& s) { multiplier_check(s.g(), fight->f); },
          [](SweepGame& s, const GameTables&, const std::string& line, LineOutcome) {
-           // A stored cast is the slot's thousands and a multiplier within
-           // the member's points.
+           // A stored cast is 1000 x the slot (0 here) + a multiplier of at
+           // most 10.
            const float cast = s.g().member_record(0, mr::pending_cast);
-           EXPECT_LE(cast, 1000 * 0 + 99) << line;
+           EXPECT_LE(cast, 10) << line;
          }});
 }
 
