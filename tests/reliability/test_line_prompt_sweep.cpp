@@ -354,22 +354,32 @@ void floor_built(SweepGame& s) {
   FLREAD(s.g());
 }
 
+// The teleport cast by the second member from the party's floor.
+Prompt teleport_prompt(const char* name, const char* fixture) {
+  return {name, fixture,
+          [](SweepGame& s) {
+            floor_built(s);
+            Game& g = s.g();
+            g.game_state[gs::spell_request] = 51;
+            g.game_state[gs::spell_target] = 100;
+            g.game_state[gs::spell_multiplier] = 1;
+          },
+          [](SweepGame& s) { SPL(s.g()); },
+          [](SweepGame& s, const GameTables& before, const std::string& line, LineOutcome) {
+            // Floor 0 is the way back to town; any other floor lies in the
+            // offered range, never the deepest floor reached.
+            const float floor = s.g().party_table[pt::current_floor];
+            EXPECT_GE(floor, 0) << line;
+            if (floor != before.party_table[pt::current_floor]) {
+              EXPECT_LT(floor, before.party_table[pt::deepest_floor]) << line;
+            }
+          }};
+}
+
 TEST(LinePromptSweep, TeleportFloor) {
-  sweep({"teleport: floor", "deep_floor",
-         [](SweepGame& s) {
-           floor_built(s);
-           Game& g = s.g();
-           g.game_state[gs::spell_request] = 51;
-           g.game_state[gs::spell_target] = 100;
-           g.game_state[gs::spell_multiplier] = 1;
-         },
-         [](SweepGame& s) { SPL(s.g()); },
-         [](SweepGame& s, const GameTables&, const std::string& line, LineOutcome) {
-           // Floor 0 is the way back to town.
-           const float floor = s.g().party_table[pt::current_floor];
-           EXPECT_GE(floor, 0) << line;
-           EXPECT_LE(floor, 29999) << line;
-         }});
+  sweep(teleport_prompt("teleport: floor", "deep_floor"));
+  // Cast on floor 30,000, which lies beyond the highest floor offered.
+  sweep(teleport_prompt("teleport: floor from floor 30,000", "renewal_step"));
 }
 
 TEST(LinePromptSweep, MapViewerFloor) {
