@@ -258,26 +258,28 @@ TEST(RankingRecordFaults, ADiskErrorAtAnyWriteShowsItsMessageAndWritesTheWholeFi
   }
 }
 
-TEST_F(RecordTest, ACrashAtAnyStepLeavesTheOldFileOrTheCompleteNewOne) {
+TEST_F(RecordTest, ACrashAtAnyWritePointLeavesTheOldFileAndTheNextWriteTheCompleteNewOne) {
   const RecordTotals totals = count_record_totals(g);
   const std::string fresh = ranking_now(totals);
   const std::string old_file = "OLD\r\n\x1A";
-  // create, 38 lines, the end byte, sync, close, rename, directory sync
-  const int operations = 1 + 38 + 1 + 1 + 1 + 1 + 1;
-  for (int survive = 0; survive <= operations; ++survive) {
-    SCOPED_TRACE("operations before the crash: " + std::to_string(survive));
+  const std::filesystem::path temp = dir.path() / ".~kal-RANKING.TXT.tmp";
+  // 38 lines, the end byte, the fsync, the rename
+  const long points = 38 + 3;
+  for (long point = 1; point <= points; ++point) {
+    SCOPED_TRACE("crash at write point " + std::to_string(point));
     dir.write(std::string(ranking_file_name), old_file);
-    std::filesystem::remove(dir.path() / ".~kal-RANKING.TXT.tmp");  // what the last crash left
-    CrashingFileSystem crashing(posix, survive);
-    Runtime crash_rt{RuntimeParts{backend, clock, crashing, music, dir.path()}};
-    auto crash_game = std::make_unique<Game>(crash_rt);
-    static_cast<GameTables&>(*crash_game) = g;
-    try {
-      write_ranking_record(*crash_game, totals);
-      EXPECT_EQ(survive, operations) << "only the last point lets the write finish";
-    } catch (const Crash&) {
+    {
+      CrashingFileSystem crashing(posix, "RANKING.TXT", point);
+      Runtime crash_rt{RuntimeParts{backend, clock, crashing, music, dir.path()}};
+      auto crash_game = std::make_unique<Game>(crash_rt);
+      static_cast<GameTables&>(*crash_game) = g;
+      write_ranking_record(*crash_game, totals);  // the frozen disk reports success
+      EXPECT_TRUE(crashing.crashed());
     }
-    EXPECT_EQ(ranking_file(), survive >= operations - 1 ? fresh : old_file);
+    EXPECT_EQ(ranking_file(), old_file);
+    write_ranking_record(g, totals);
+    EXPECT_EQ(ranking_file(), fresh);
+    EXPECT_FALSE(std::filesystem::exists(temp)) << "the next write replaces the crash's temporary";
   }
 }
 
