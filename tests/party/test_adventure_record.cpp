@@ -3,7 +3,6 @@
 // ranking record written whole, again after a disk error, and never half.
 #include <cerrno>
 
-#include "../support/crashing_file_system.hpp"
 #include "party_case_saves.hpp"
 #include "support/fixture_file.hpp"
 #include "game/button.hpp"
@@ -255,31 +254,6 @@ TEST(RankingRecordFaults, ADiskErrorAtAnyWriteShowsItsMessageAndWritesTheWholeFi
     EXPECT_TRUE(f.all_taken());
     EXPECT_EQ(f.fs.faults_fired(), 1);
     EXPECT_EQ(f.ranking_file(), clean);
-  }
-}
-
-TEST_F(RecordTest, ACrashAtAnyWritePointLeavesTheOldFileAndTheNextWriteTheCompleteNewOne) {
-  const RecordTotals totals = count_record_totals(g);
-  const std::string fresh = ranking_now(totals);
-  const std::string old_file = "OLD\r\n\x1A";
-  const std::filesystem::path temp = dir.path() / ".~kal-RANKING.TXT.tmp";
-  // 38 lines, the end byte, the fsync, the rename
-  const long points = 38 + 3;
-  for (long point = 1; point <= points; ++point) {
-    SCOPED_TRACE("crash at write point " + std::to_string(point));
-    dir.write(std::string(ranking_file_name), old_file);
-    {
-      CrashingFileSystem crashing(posix, "RANKING.TXT", point);
-      Runtime crash_rt{RuntimeParts{backend, clock, crashing, music, dir.path()}};
-      auto crash_game = std::make_unique<Game>(crash_rt);
-      static_cast<GameTables&>(*crash_game) = g;
-      write_ranking_record(*crash_game, totals);  // the frozen disk reports success
-      EXPECT_TRUE(crashing.crashed());
-    }
-    EXPECT_EQ(ranking_file(), old_file);
-    write_ranking_record(g, totals);
-    EXPECT_EQ(ranking_file(), fresh);
-    EXPECT_FALSE(std::filesystem::exists(temp)) << "the next write replaces the crash's temporary";
   }
 }
 

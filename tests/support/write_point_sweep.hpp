@@ -138,15 +138,25 @@ inline long sweep_crash_points(const DirFiles& before, const std::string& file,
 // give them.
 inline constexpr int handled_errnos[] = {ENOSPC, ENXIO, EROFS};
 
-// A disk error at every write point of one write of `file`, the three codes
-// in turn: the write raises the error's code and leaves the directory as it
-// was, without a temporary, ready for the handler's retry. Returns the
-// number of points.
+// A disk error at every write point of one write of `file` (of the points p
+// with p MOD shards = shard: a long sweep is split over several tests), the
+// three codes in turn: the write raises the error's code and leaves the
+// directory as it was, without a temporary, ready for the handler's retry.
+// Returns the number of points of one unfailed write.
 inline long sweep_failure_points(const DirFiles& before, const std::string& file,
-                                 const std::function<void(GameFiles&)>& write) {
+                                 const std::function<void(GameFiles&)>& write, int shard = 0, int shards = 1) {
   MemoryFileSystem memory;
   long points = 0;
-  for (long point = 1;; ++point) {
+  {
+    load_dir(memory, before);
+    WritePointFileSystem counted(memory, [](const std::string&, long) { return WritePointFileSystem::go_on; });
+    GameFiles files(sweep_dir, counted);
+    write(files);
+    points = counted.points(file);
+  }
+  long tested = 0;
+  for (long point = 1; point <= points; ++point) {
+    if (point % shards != shard) continue;
     load_dir(memory, before);
     const int error = handled_errnos[point % 3];
     WritePointFileSystem failing(memory, [&](const std::string& f, long n) {
@@ -159,18 +169,15 @@ inline long sweep_failure_points(const DirFiles& before, const std::string& file
     } catch (const GameError& e) {
       raised = e.code();
     }
-    if (raised == 0) {  // past the last point: the write went through
-      points = point - 1;
-      break;
-    }
     if (raised != error_code_from_errno(error) || !unchanged_but_temp(memory, before, file) ||
         memory.files.count(sweep_dir / temp_name_of(file))) {
       ADD_FAILURE() << "a disk error at point " << point << " of " << file << " raised " << raised
                     << " or left the directory changed";
       break;
     }
+    ++tested;
   }
-  std::printf("disk error points tested: %ld of %s\n", points, file.c_str());
+  std::printf("disk error points tested: %ld of the %ld of %s\n", tested, points, file.c_str());
   return points;
 }
 
