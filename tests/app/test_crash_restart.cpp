@@ -74,6 +74,9 @@ TEST(CrashRestart, AFreshStartAfterACrashReachesTheTownAndTheNextSaveLeavesNoTem
     EXPECT_TRUE(save_left == shipped || save_left == new_save) << "the save is its old or its new version";
     EXPECT_NE(std::find(logs.begin(), logs.end(), dir.read("RECORD.DAT")), logs.end())
         << "the log is its old version or holds whole appends";
+    if (pt.file == "KAL95-U.DAT") {
+      EXPECT_TRUE(dir.has(".~kal-KAL95-U.DAT.tmp")) << "the fresh start meets the crash's temporary beside the save";
+    }
 
     Session fresh(dir);
     save_and_quit(fresh);
