@@ -6,16 +6,23 @@
 
 namespace kal {
 
+namespace {
+
+std::string upper(std::string name) {
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return name;
+}
+
+}  // namespace
+
 std::string write_point_file_name(const std::filesystem::path& temp) {
   std::string name = temp.filename().string();
   constexpr std::string_view suffix = ".tmp";
   if (!is_temp_file_name(name) || name.size() < temp_file_prefix.size() + suffix.size() ||
       name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
     return {};
-  name = name.substr(temp_file_prefix.size(), name.size() - temp_file_prefix.size() - suffix.size());
-  for (char& c : name)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return name;
+  return upper(name.substr(temp_file_prefix.size(), name.size() - temp_file_prefix.size() - suffix.size()));
 }
 
 long WritePointFileSystem::points(const std::string& file) const {
@@ -26,7 +33,10 @@ long WritePointFileSystem::points(const std::string& file) const {
 int WritePointFileSystem::create_new(const std::filesystem::path& f, Handle& h) {
   const int e = inner_.create_new(f, h);
   if (e == 0) {
-    if (std::string name = write_point_file_name(f); !name.empty()) handles_[h] = &*counts_.try_emplace(name, 0).first;
+    // A file written in place (no temporary) counts under its own name.
+    std::string name = write_point_file_name(f);
+    if (name.empty()) name = upper(f.filename().string());
+    handles_[h] = &*counts_.try_emplace(std::move(name), 0).first;
   }
   return e;
 }

@@ -6,7 +6,9 @@
 // over the target: KAL95-U.DAT has 5,766 lines, so 5,769 points. Points are
 // counted per file name (the target's name in upper case, "KAL95-U.DAT")
 // from 1, over the whole life of the file system: a second save of a run
-// goes on from the first one's last point.
+// goes on from the first one's last point. A file created under its own name
+// (written in place, which the game never does) counts its writes and fsync
+// under that name, so a crash test sees such a write too.
 //
 // WritePointFileSystem passes every operation on to another file system and
 // asks its watcher before each write point whether the point goes ahead. The

@@ -39,6 +39,15 @@ TEST(WritePoints, CountPerFileOverTheRun) {
   ASSERT_EQ(seen.size(), 14u);
   EXPECT_EQ(seen[4], (std::pair<std::string, long>{"KAL95-U.DAT", 5}));
   EXPECT_EQ(seen[13], (std::pair<std::string, long>{"RECORD.DAT", 9}));
+
+  // A file written in place, as the game never writes one, counts too: a
+  // crash sweep meets such a write at its first point.
+  FileSystem::Handle h = 0;
+  ASSERT_EQ(counted.create_new("/game/in-place.dat", h), 0);
+  counted.write_all(h, "1\r\n");
+  counted.sync(h);
+  counted.close(h);
+  EXPECT_EQ(counted.points("IN-PLACE.DAT"), 2);
 }
 
 TEST(WritePoints, AWatcherSkipsOrFailsAPoint) {
