@@ -1,5 +1,5 @@
 // kalderon-headless: plays the real game from a script, without a window.
-//   kalderon-headless --dir DIR --script FILE --out OUTDIR
+//   kalderon-headless --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]
 // Writes OUTDIR/NAME.txt (the text layer) and OUTDIR/NAME.png (the screen) for
 // each "shot NAME", the shot "end" when the script is used up, and
 // OUTDIR/music.txt (every music command sent). Exit status 0 when the script
@@ -15,6 +15,7 @@
 #include "app/run_game.hpp"
 #include "screen/file_system.hpp"
 #include "screen/headless_backend.hpp"
+#include "screen/kill_file_system.hpp"
 #include "screen/png.hpp"
 #include "screen/runtime.hpp"
 #include "screen/window_closed.hpp"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-  std::cerr << "usage: kalderon-headless --dir DIR --script FILE --out OUTDIR\n";
+  std::cerr << "usage: kalderon-headless --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]\n";
   return 2;
 }
 
@@ -40,12 +41,15 @@ bool write_bytes(const fs::path& p, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   fs::path dir, script_path, out;
+  std::string kill_file;  // --kill-at-write: SIGKILL just before write point kill_point of kill_file
+  long kill_point = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return usage();
     if (a == "--dir") dir = argv[++i];
     else if (a == "--script") script_path = argv[++i];
     else if (a == "--out") out = argv[++i];
+    else if (a == "--kill-at-write") { if (!kal::parse_kill_point(argv[++i], kill_file, kill_point)) return usage(); }
     else return usage();
   }
   if (dir.empty() || script_path.empty() || out.empty()) return usage();
@@ -73,7 +77,9 @@ int main(int argc, char** argv) {
 
   kal::HeadlessBackend backend(std::move(script));
   kal::ManualClock clock(kal::LocalTime{2026, 12, 1, 10, 0, 0});
-  kal::PosixFileSystem files;
+  kal::PosixFileSystem posix;
+  const auto killing = kill_file.empty() ? nullptr : kal::make_kill_file_system(posix, kill_file, kill_point);
+  kal::FileSystem& files = killing ? *killing : posix;
   kal::SilentMusicDevice music;
   int status = 0;
   std::string failure;

@@ -136,6 +136,29 @@ constexpr Command command_table[] = {
      "the lines the play-time record appends to RANKING.TXT for the play log LOGFILE (a missing file reads\n"
      "as an empty log) with the clock at HH:MM:SS (Shift-JIS, CR LF)",
      playtime_command},
+    {"check-save", "check-save FILE",
+     "FILE loaded as the game loads KAL95-U.DAT: \"ok version V digest D\" (D a digest of the loaded tables,\n"
+     "the same for two saves of the same tables) or \"Error Type N\"; status 0 only for ok",
+     check_save_command},
+    {"check-explored", "check-explored FILE L",
+     "FILE read as the game reads an explored-cell file of labyrinth L (0..1000000): \"ok\", \"missing\" (not\n"
+     "there or not whole) or \"bad Y Z S line N\" (the first value outside 0..11111, N its line from 1);\n"
+     "status 0 only for ok",
+     check_explored_command},
+    {"check-log", "check-log FILE",
+     "FILE as a play log: every line a start, floor or end line with its exact bytes and ended by CR LF,\n"
+     "no floor line without its end line, one 0x1A as the last byte: \"ok N lines\" and the play-time\n"
+     "record's lines (the run under way ending at the last start), else the first fault; status 0 only for ok",
+     check_log_command},
+    {"check-ranking", "check-ranking FILE",
+     "FILE as RANKING.TXT: the check number recomputed from the file's own lines against the one written:\n"
+     "\"ok check number C\" or both numbers; status 0 only for ok",
+     check_ranking_command},
+    {"check-dir", "check-dir DIR",
+     "every game file of DIR checked as above (KAL95-U.DAT, RECORD.DAT, RANKING.TXT, the explored-cell\n"
+     "files with the labyrinth of their name), a line \"NAME: verdict\" each, and no temporary left;\n"
+     "status 0 only when all are ok",
+     check_dir_command},
 };
 
 void print_usage(std::span<const Command> rows, std::FILE* err) {

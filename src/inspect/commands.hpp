@@ -62,5 +62,10 @@ int mapcells_command(Invocation& in);      // map_commands.cpp
 int explored_command(Invocation& in);      // map_commands.cpp
 int ranking_command(Invocation& in);       // record_commands.cpp
 int playtime_command(Invocation& in);      // record_commands.cpp
+int check_save_command(Invocation& in);      // check_commands.cpp
+int check_explored_command(Invocation& in);  // check_commands.cpp
+int check_log_command(Invocation& in);       // check_commands.cpp
+int check_ranking_command(Invocation& in);   // check_commands.cpp
+int check_dir_command(Invocation& in);       // check_commands.cpp
 
 }  // namespace kal::inspect

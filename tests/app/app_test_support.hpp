@@ -41,9 +41,10 @@ class GameDir : public TempDir {
 struct Session {
  private:
   const GameDir& dir_;  // first: the runtime below is made in it
+  FileSystem* under_;   // the file system below the faults, the real one when null
 
  public:
-  explicit Session(const GameDir& dir) : dir_(dir) {
+  explicit Session(const GameDir& dir, FileSystem* under = nullptr) : dir_(dir), under_(under) {
     backend.give_up_after = 2000000;
     game->banner_watch = [this](int step) {
       banners.push_back(step);
@@ -57,7 +58,7 @@ struct Session {
   ScheduledBackend backend;
   ManualClock clock{LocalTime{2026, 12, 1, 10, 0, 0}};
   PosixFileSystem posix;
-  FaultyFileSystem fs{posix};
+  FaultyFileSystem fs{under_ ? *under_ : posix};
   SilentMusicDevice music;
   std::unique_ptr<Runtime> rt_ptr = std::make_unique<Runtime>(RuntimeParts{backend, clock, fs, music, dir_.path()});
   Runtime& rt = *rt_ptr;

@@ -1,64 +1,70 @@
-// A crash at any moment of a save leaves either the old save or the new one,
-// complete and loadable, and the next save works.
+// A crash at any write point of a save leaves the old save whole and
+// loadable, and the next save works; a disk error at any write point shows
+// its message, waits, and the save written after the answer is byte for byte
+// the save that never failed; a window closed during that wait leaves the
+// old save and no temporary.
 #include <cerrno>
-#include <set>
 
 #include "../files/test_save_support.hpp"
-#include "../support/crashing_file_system.hpp"
+#include "../support/write_point_sweep.hpp"
+#include "../support/handled_write.hpp"
 #include "files/save_file.hpp"
-#include "screen/file_system.hpp"
-#include "screen/game_files.hpp"
+#include "files/save_layout.hpp"
+#include "game/error_handler.hpp"
+#include "game/game.hpp"
+#include "game/save_game.hpp"
+#include "screen/window_closed.hpp"
 #include "state/rng.hpp"
 
-namespace kal::save::testing {
+namespace kal::testing {
 namespace {
 
-using kal::testing::Crash;
-using kal::testing::CrashingFileSystem;
+using save::testing::game_in_play;
 
-TEST(SaveCrash, ACrashAtAnyStepLeavesTheOldOrTheNewSave) {
+constexpr long save_points = save::lines_with_tail + 3;  // the lines, the 0x1A, the fsync, the rename
+
+TEST(SaveCrash, ACrashAtEveryWritePointLeavesTheOldSaveAndTheNextSaveWorks) {
   auto tables = std::make_unique<GameTables>(game_in_play());
   Rng rng;
-  const SaveImage old_image = prepare_save(*tables, rng, shop_display);
+  const save::SaveImage old_image = save::prepare_save(*tables, rng, save::testing::shop_display);
   tables->character_wide(4, wide::char_gold) += 1000;
-  const SaveImage new_image = prepare_save(*tables, rng, shop_display);
-  const std::string old_bytes = save_file_bytes(old_image.lines);
-  const std::string new_bytes = save_file_bytes(new_image.lines);
-
-  // create, 5,766 lines, the 0x1A, sync, close, rename, directory sync
-  const int operations = 1 + lines_with_tail + 1 + 1 + 1 + 1 + 1;
-  std::set<int> points;
-  for (int k = 0; k < 12; ++k) points.insert(k);
-  for (int k = operations - 12; k <= operations; ++k) points.insert(k);
-  for (int k = 0; k < operations; k += 193) points.insert(k);  // a sample of the lines between
-
-  PosixFileSystem posix;
-  for (int survive : points) {
-    SCOPED_TRACE("operations before the crash: " + std::to_string(survive));
-    TempDir dir;
-    dir.write("KAL95-U.DAT", old_bytes);
-    {
-      CrashingFileSystem crashing(posix, survive);
-      GameFiles files(dir.path(), crashing);
-      try {
-        write_save_file(files, new_image);
-        EXPECT_EQ(survive, operations) << "only the last point lets the save finish";
-      } catch (const Crash&) {
-      }
-    }
-    const std::string after = dir.read("KAL95-U.DAT");
-    // Up to the rename the old save stands; from the rename on the new one.
-    const bool renamed = survive >= operations - 1;
-    EXPECT_EQ(after, renamed ? new_bytes : old_bytes);
+  const save::SaveImage new_image = save::prepare_save(*tables, rng, save::testing::shop_display);
+  const DirFiles before = {{"KAL95-U.DAT", save::save_file_bytes(old_image.lines)}};
+  const DirFiles after = unfailed_write(before, [&](GameFiles& f) { save::write_save_file(f, new_image); });
+  for (const DirFiles* d : {&before, &after}) {
     auto loaded = std::make_unique<GameTables>();
-    EXPECT_TRUE(read_save_bytes(after, *loaded).ok());
-
-    // The next save replaces whatever the crash left beside the save.
-    GameFiles files(dir.path(), posix);
-    write_save_file(files, new_image);
-    EXPECT_EQ(dir.read("KAL95-U.DAT"), new_bytes);
+    EXPECT_TRUE(save::read_save_bytes(d->at("KAL95-U.DAT"), *loaded).ok());
   }
+  const long points = sweep_crash_points(before, "KAL95-U.DAT",
+                                         [&](GameFiles& f) { save::write_save_file(f, new_image); });
+  EXPECT_EQ(points, save_points);
+}
+
+// Every point writes up to that point once: the points are split over two
+// tests.
+class SaveDiskErrorPoints : public ::testing::TestWithParam<int> {};
+
+TEST_P(SaveDiskErrorPoints, LeaveTheOldSaveForTheRetry) {
+  auto tables = std::make_unique<GameTables>(game_in_play());
+  Rng rng;
+  const save::SaveImage old_image = save::prepare_save(*tables, rng, save::testing::shop_display);
+  const save::SaveImage new_image = save::prepare_save(*tables, rng, save::testing::shop_display);
+  const DirFiles before = {{"KAL95-U.DAT", save::save_file_bytes(old_image.lines)}};
+  EXPECT_EQ(sweep_failure_points(
+                before, "KAL95-U.DAT", [&](GameFiles& f) { save::write_save_file(f, new_image); }, GetParam(), 2),
+            save_points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Half, SaveDiskErrorPoints, ::testing::Range(0, 2));
+
+// The handler around save_game: each code's message and wait, and the save
+// that never failed after the answer; a window closed in the wait.
+TEST(SaveCrash, EachDiskErrorShowsItsMessageAndTheAnswerWritesTheUnfailedSave) {
+  auto tables = std::make_unique<GameTables>(game_in_play());
+  Rng rng;
+  const DirFiles before = {{"KAL95-U.DAT", save::save_file_bytes(save::prepare_save(*tables, rng, 0).lines)}};
+  EXPECT_EQ(sweep_handled_points("KAL95-U.DAT", *tables, before, [](Game& g) { save_game(g); }), save_points);
 }
 
 }  // namespace
-}  // namespace kal::save::testing
+}  // namespace kal::testing

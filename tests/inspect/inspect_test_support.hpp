@@ -1,8 +1,13 @@
 #pragma once
 // Runs a kalderon-inspect command line in the test's process and captures
 // what it writes.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,5 +33,28 @@ inline Inspected inspect(const std::vector<std::string>& args) {
   std::free(err_buf);
   return c;
 }
+
+// A directory of its own for each test (the tests run in parallel processes),
+// named after the test.
+struct TestDir {
+  std::filesystem::path dir;
+  explicit TestDir(const std::string& prefix)
+      : dir(std::filesystem::path(::testing::TempDir()) /
+            (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  ~TestDir() { std::filesystem::remove_all(dir); }
+  TestDir(const TestDir&) = delete;
+  TestDir& operator=(const TestDir&) = delete;
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+};
 
 }  // namespace kal::test

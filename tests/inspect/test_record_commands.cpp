@@ -21,20 +21,8 @@ std::string crlf_lines(std::initializer_list<const char*> utf8) {
   return out;
 }
 
-// A directory of its own for each test: the tests run in parallel processes.
-struct GameDir {
-  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) /
-                              (std::string("inspect-record-") +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  GameDir() {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
-  }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  ~GameDir() { std::filesystem::remove_all(dir); }
+struct GameDir : test::TestDir {
+  GameDir() : TestDir("inspect-record-") {}
 };
 
 TEST(RankingCommand, TheShippedRosterUpToTheCheckNumber) {

@@ -3,7 +3,6 @@
 // ranking record written whole, again after a disk error, and never half.
 #include <cerrno>
 
-#include "../support/crashing_file_system.hpp"
 #include "party_case_saves.hpp"
 #include "support/fixture_file.hpp"
 #include "game/button.hpp"
@@ -255,29 +254,6 @@ TEST(RankingRecordFaults, ADiskErrorAtAnyWriteShowsItsMessageAndWritesTheWholeFi
     EXPECT_TRUE(f.all_taken());
     EXPECT_EQ(f.fs.faults_fired(), 1);
     EXPECT_EQ(f.ranking_file(), clean);
-  }
-}
-
-TEST_F(RecordTest, ACrashAtAnyStepLeavesTheOldFileOrTheCompleteNewOne) {
-  const RecordTotals totals = count_record_totals(g);
-  const std::string fresh = ranking_now(totals);
-  const std::string old_file = "OLD\r\n\x1A";
-  // create, 38 lines, the end byte, sync, close, rename, directory sync
-  const int operations = 1 + 38 + 1 + 1 + 1 + 1 + 1;
-  for (int survive = 0; survive <= operations; ++survive) {
-    SCOPED_TRACE("operations before the crash: " + std::to_string(survive));
-    dir.write(std::string(ranking_file_name), old_file);
-    std::filesystem::remove(dir.path() / ".~kal-RANKING.TXT.tmp");  // what the last crash left
-    CrashingFileSystem crashing(posix, survive);
-    Runtime crash_rt{RuntimeParts{backend, clock, crashing, music, dir.path()}};
-    auto crash_game = std::make_unique<Game>(crash_rt);
-    static_cast<GameTables&>(*crash_game) = g;
-    try {
-      write_ranking_record(*crash_game, totals);
-      EXPECT_EQ(survive, operations) << "only the last point lets the write finish";
-    } catch (const Crash&) {
-    }
-    EXPECT_EQ(ranking_file(), survive >= operations - 1 ? fresh : old_file);
   }
 }
 
