@@ -77,6 +77,21 @@ void clear_explored_digits(ExploredTable& t) {
   for (int s = 0; s < explored::slots; ++s) clear_explored_slot(t, s);
 }
 
+void clear_damaged_explored_slots(ExploredTable& t) {
+  const auto bad = [](float v) { return v < 0.0f || v > explored::max_digits; };
+  for (int s = 0; s < explored::slots; ++s) {
+    bool damaged = false;
+    for (int y = 0; y < explored::header_row; ++y)
+      for (int z = 0; z < explored::numbers; ++z) damaged = damaged || bad(t(s, y, z));
+    for (int z : {explored::start_number, explored::exit_number}) {
+      if (!bad(t(s, explored::header_row, z))) continue;
+      damaged = true;
+      t(s, explored::header_row, z) = 0.0f;
+    }
+    if (damaged) clear_explored_slot(t, s);
+  }
+}
+
 ExploredRead load_explored_file(GameFiles& files, int floor, int labyrinth_number, ExploredTable& out,
                                 ExploredBadValue* bad) {
   return load_explored_file_named(files, explored_file_name_for(floor, labyrinth_number), labyrinth_number, out, bad);

@@ -62,6 +62,7 @@ void load_explored_archive(Game& g) {
       return;
     case ExploredRead::bad_value:
       clear_explored_slot(archive, slot);
+      clear_damaged_explored_slots(archive);
       return;
     case ExploredRead::ok:
       if (archive(slot, explored::header_row, explored::floor_number) != static_cast<float>(floor))

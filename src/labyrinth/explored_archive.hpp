@@ -26,7 +26,8 @@ ExploredRead read_explored_file(Game& g, int floor, ExploredTable& out, Explored
 // not 0, writes floor_left's group (MWRIT) when the group changes or the
 // floor is temporary, and loads F's group: cleared when F is above
 // deepest_floor, else read from its file; a missing or unreadable file
-// clears the digits of all ten slots, a bad value the slot of F only, and a
+// clears the digits of all ten slots, a bad value the slot of F and every
+// slot holding a value out of range (clear_damaged_explored_slots), and a
 // slot whose header names another floor loses its digits.
 void load_explored_archive(Game& g);
 
