@@ -1,5 +1,7 @@
 #include "files/explored_file.hpp"
 
+#include <cmath>
+
 #include <memory>
 #include <optional>
 
@@ -89,6 +91,16 @@ void clear_damaged_explored_slots(ExploredTable& t) {
       t(s, explored::header_row, z) = 0.0f;
     }
     if (damaged) clear_explored_slot(t, s);
+  }
+}
+
+void forget_unknown_explored_floors(ExploredTable& t) {
+  constexpr float deepest_floor = 30000;
+  for (int s = 0; s < explored::slots; ++s) {
+    float& floor = t(s, explored::header_row, explored::floor_number);
+    if (floor == std::floor(floor) && floor >= 0 && floor <= deepest_floor) continue;
+    floor = 0;
+    clear_explored_slot(t, s);
   }
 }
 

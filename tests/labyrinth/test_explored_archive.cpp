@@ -95,6 +95,7 @@ TEST(ExploredArchive, LoaderVerdicts) {
       {"11112 fails", 217, "", 11112, false, true, true},
       {"a start cell out of range fails", 40 * 20 + 10 * 2 + 7, "", 20000, false, true, true},
       {"floor number not checked", 40 * 20 + 10 * 1 + 7, "", 29995, false, false},
+      {"a floor number no floor has", 40 * 20 + 10 * 1 + 7, "", 1234567, false, false, true},
       {"slot names another floor", 40 * 20 + 10 * 1 + 2, "", 24, false, true},
   };
   for (const Case& c : cases) {
@@ -142,6 +143,8 @@ TEST(ExploredArchive, LoaderVerdicts) {
       const ExploredTable& header_source = c.expect_missing ? *old : *written;
       if (c.line != 40 * 20 + 10 + s) {
         EXPECT_EQ(g.explored_archive(s, 20, 1), header_source(s, 20, 1)) << c.what << " " << s;
+      } else if (c.damaged) {
+        EXPECT_EQ(g.explored_archive(s, 20, 1), 0) << c.what;
       }
       // An out-of-range start cell is not kept to fail the next load again.
       if (c.damaged && c.line == 40 * 20 + 10 * 2 + s) {
