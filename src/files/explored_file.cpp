@@ -1,5 +1,7 @@
 #include "files/explored_file.hpp"
 
+#include <cmath>
+
 #include <memory>
 #include <optional>
 
@@ -75,6 +77,31 @@ void clear_explored_slot(ExploredTable& t, int slot) {
 
 void clear_explored_digits(ExploredTable& t) {
   for (int s = 0; s < explored::slots; ++s) clear_explored_slot(t, s);
+}
+
+void clear_damaged_explored_slots(ExploredTable& t) {
+  const auto bad = [](float v) { return v < 0.0f || v > explored::max_digits; };
+  for (int s = 0; s < explored::slots; ++s) {
+    bool damaged = false;
+    for (int y = 0; y < explored::header_row; ++y)
+      for (int z = 0; z < explored::numbers; ++z) damaged = damaged || bad(t(s, y, z));
+    for (int z : {explored::start_number, explored::exit_number}) {
+      if (!bad(t(s, explored::header_row, z))) continue;
+      damaged = true;
+      t(s, explored::header_row, z) = 0.0f;
+    }
+    if (damaged) clear_explored_slot(t, s);
+  }
+}
+
+void forget_unknown_explored_floors(ExploredTable& t) {
+  constexpr float deepest_floor = 30000;
+  for (int s = 0; s < explored::slots; ++s) {
+    float& floor = t(s, explored::header_row, explored::floor_number);
+    if (floor == std::floor(floor) && floor >= 0 && floor <= deepest_floor) continue;
+    floor = 0;
+    clear_explored_slot(t, s);
+  }
 }
 
 ExploredRead load_explored_file(GameFiles& files, int floor, int labyrinth_number, ExploredTable& out,

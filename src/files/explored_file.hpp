@@ -70,6 +70,18 @@ void clear_explored_slot(ExploredTable& t, int slot);
 // Rows 0..19 of every slot to 0 (a group with nothing explored).
 void clear_explored_digits(ExploredTable& t);
 
+// After a file with a value outside 0..11111: every slot holding one (in
+// rows 0..19 or as its start or exit cell) loses its marks, and such a start
+// or exit cell becomes 0. Nothing out of range is left to be marked on, shown
+// or written back into the next file, where it would fail every later load.
+void clear_damaged_explored_slots(ExploredTable& t);
+
+// After a file was read: a slot whose floor number (row 20 number 1) is no
+// floor, not a whole number 0..30000, names floor 0 and loses its marks, as a
+// slot naming another floor does. A six-digit line could not carry such a
+// number through the next write unchanged.
+void forget_unknown_explored_floors(ExploredTable& t);
+
 // Where the first value outside 0..11111 stood (in file order).
 struct ExploredBadValue {
   int slot = -1;

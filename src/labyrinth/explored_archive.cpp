@@ -62,8 +62,11 @@ void load_explored_archive(Game& g) {
       return;
     case ExploredRead::bad_value:
       clear_explored_slot(archive, slot);
+      clear_damaged_explored_slots(archive);
+      forget_unknown_explored_floors(archive);
       return;
     case ExploredRead::ok:
+      forget_unknown_explored_floors(archive);
       if (archive(slot, explored::header_row, explored::floor_number) != static_cast<float>(floor))
         clear_explored_slot(archive, slot);
       return;

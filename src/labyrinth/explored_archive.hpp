@@ -26,8 +26,10 @@ ExploredRead read_explored_file(Game& g, int floor, ExploredTable& out, Explored
 // not 0, writes floor_left's group (MWRIT) when the group changes or the
 // floor is temporary, and loads F's group: cleared when F is above
 // deepest_floor, else read from its file; a missing or unreadable file
-// clears the digits of all ten slots, a bad value the slot of F only, and a
-// slot whose header names another floor loses its digits.
+// clears the digits of all ten slots, a bad value the slot of F and every
+// slot holding a value out of range (clear_damaged_explored_slots), and a
+// slot whose header names another floor, or no floor at all
+// (forget_unknown_explored_floors), loses its digits.
 void load_explored_archive(Game& g);
 
 // MWRIT: writes explored_archive into the file of floor_left's group.

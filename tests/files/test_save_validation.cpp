@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/save_number_line.hpp"
 #include "files/save_scramble.hpp"
 #include "test_save_support.hpp"
 
@@ -269,6 +270,41 @@ TEST(SaveValidation, EditsTheChecksumsCannotSee) {
   EXPECT_EQ(back.tables.character_names[3], "SOMEONE");
   EXPECT_EQ(back.tables.game_state[gs::music_off], 2);
   EXPECT_EQ(back.tables.music_path_prefix(), "D:\\");
+}
+
+// The fuzzers' traps: a changed scrambled line dies at the checksums, while
+// the same change made before the writer's checksums reaches test 14; kill
+// flags are outside the checksums, so their own tests catch a damaged line.
+TEST(SaveValidation, WhereEachDamageIsCaught) {
+  const GameTables plain = prepared(game_in_play());
+  const std::vector<std::string> good = save_lines(plain, key);
+  const float code = load(good).tables.field(0, fld::character_identity_code);
+  const float class_nine = code - static_cast<float>(static_cast<int>(code) % 100) + 9;
+
+  std::vector<std::string> lines = good;
+  add_to_line(lines, field_line(0, fld::character_identity_code), class_nine - code);
+  const SaveError raw = load(lines).result.error;
+  EXPECT_TRUE(raw == SaveError::first_checksum || raw == SaveError::second_checksum) << static_cast<int>(raw);
+
+  GameTables edited = plain;
+  edited.field(0, fld::character_identity_code) = class_nine;
+  EXPECT_EQ(load(save_lines(edited, key)).result.error, SaveError::unusable_value);
+
+  // A flag element of 40000 written as the writer would scramble it.
+  const std::string beyond_flags = number_line(scrambled_kill_flag(40000, kill_flag_offset(key, 5)));
+  struct Case {
+    std::string line;
+    SaveError error;
+  } cases[] = {
+      {" 1E+20 ", SaveError::not_a_number},  // beyond any line the game writes
+      {" 700000001 ", SaveError::not_a_number},
+      {beyond_flags, SaveError::unusable_value},
+  };
+  for (const Case& c : cases) {
+    lines = good;
+    line_at(lines, kill_flag_line(5)) = c.line;
+    EXPECT_EQ(load(lines).result.error, c.error) << c.line;
+  }
 }
 
 TEST(SaveValidation, CopiesOfTheExplorationDigits) {

@@ -79,6 +79,7 @@ TEST(ExploredArchive, LoaderVerdicts) {
     int plain_value;     // or a plain value stored there (scrambled by the test), when text is ""
     bool expect_missing;
     bool expect_slot_cleared;
+    bool damaged = false;  // the changed value is out of range: its own slot is cleared as well
   };
   // Floor 23: slot 2. Line 40*5 + 10*1 + 7 is (slot 7, row 5, number 1).
   const Case cases[] = {
@@ -90,9 +91,11 @@ TEST(ExploredArchive, LoaderVerdicts) {
       {"key beyond any whole number the game keeps", 800, " 3E+12 ", 0, true, false},
       {"0 passes", 217, "", 0, false, false},
       {"11111 passes", 217, "", 11111, false, false},
-      {"-1 fails", 217, "", -1, false, true},
-      {"11112 fails", 217, "", 11112, false, true},
+      {"-1 fails", 217, "", -1, false, true, true},
+      {"11112 fails", 217, "", 11112, false, true, true},
+      {"a start cell out of range fails", 40 * 20 + 10 * 2 + 7, "", 20000, false, true, true},
       {"floor number not checked", 40 * 20 + 10 * 1 + 7, "", 29995, false, false},
+      {"a floor number no floor has", 40 * 20 + 10 * 1 + 7, "", 1234567, false, false, true},
       {"slot names another floor", 40 * 20 + 10 * 1 + 2, "", 24, false, true},
   };
   for (const Case& c : cases) {
@@ -131,7 +134,7 @@ TEST(ExploredArchive, LoaderVerdicts) {
       for (int y = 0; y < 20; ++y) {
         for (int z = 0; z < 4; ++z) {
           float expected = (*written)(s, y, z);
-          if (c.expect_missing || (c.expect_slot_cleared && s == 2)) expected = 0;
+          if (c.expect_missing || (c.expect_slot_cleared && s == 2) || (c.damaged && s == c.line % 10)) expected = 0;
           else if (c.line == 40 * y + 10 * z + s) expected = static_cast<float>(c.plain_value);
           ASSERT_EQ(g.explored_archive(s, y, z), expected) << c.what << " " << s << " " << y << " " << z;
         }
@@ -140,6 +143,12 @@ TEST(ExploredArchive, LoaderVerdicts) {
       const ExploredTable& header_source = c.expect_missing ? *old : *written;
       if (c.line != 40 * 20 + 10 + s) {
         EXPECT_EQ(g.explored_archive(s, 20, 1), header_source(s, 20, 1)) << c.what << " " << s;
+      } else if (c.damaged) {
+        EXPECT_EQ(g.explored_archive(s, 20, 1), 0) << c.what;
+      }
+      // An out-of-range start cell is not kept to fail the next load again.
+      if (c.damaged && c.line == 40 * 20 + 10 * 2 + s) {
+        EXPECT_EQ(g.explored_archive(s, 20, 2), 0) << c.what;
       }
     }
   }

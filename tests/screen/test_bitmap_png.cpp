@@ -211,6 +211,10 @@ TEST(Bmp, GarbageAndAbsurdHeadersAreError63) {
       with([](BmpSpec& s) { s.height = INT32_MIN; }),
       with([](BmpSpec& s) { s.width = 0x7FFFFFFF; }),
       with([](BmpSpec& s) { s.width = 100000, s.height = 100000; }),
+      // Refused from the header, before a 14 GB picture is allocated.
+      with([](BmpSpec& s) { s.width = 60000, s.height = 60000; }),
+      with([](BmpSpec& s) { s.width = 16385, s.height = 1; }),
+      with([](BmpSpec& s) { s.width = 4097, s.height = 4096; }),
       with([](BmpSpec& s) { s.bpp = 7; }),
       with([](BmpSpec& s) { s.compression = 4; }),  // JPEG inside
       with([](BmpSpec& s) { s.compression = 5; }),  // PNG inside
