@@ -3,7 +3,9 @@
 // Writes OUTDIR/NAME.txt (the text layer) and OUTDIR/NAME.png (the screen) for
 // each "shot NAME", the shot "end" when the script is used up, and
 // OUTDIR/music.txt (every music command sent). Exit status 0 when the script
-// ran to its end.
+// ran to its end. A "close" event closes the window and the game starts again
+// in the same directory. --random SEED plays random events instead
+// (random_player.hpp).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,8 @@
 #include "screen/headless_backend.hpp"
 #include "screen/kill_file_system.hpp"
 #include "screen/png.hpp"
+#include "screen/scripted_faults.hpp"
+#include "random_player.hpp"
 #include "screen/runtime.hpp"
 #include "screen/window_closed.hpp"
 #include "state/game_error.hpp"
@@ -40,6 +44,8 @@ bool write_bytes(const fs::path& p, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--random" || std::string(argv[i]) == "--replay") return kal::random_play_main(argc, argv);
   fs::path dir, script_path, out;
   std::string kill_file;  // --kill-at-write: SIGKILL just before write point kill_point of kill_file
   long kill_point = 0;
@@ -79,11 +85,17 @@ int main(int argc, char** argv) {
   kal::ManualClock clock(kal::LocalTime{2026, 12, 1, 10, 0, 0});
   kal::PosixFileSystem posix;
   const auto killing = kill_file.empty() ? nullptr : kal::make_kill_file_system(posix, kill_file, kill_point);
-  kal::FileSystem& files = killing ? *killing : posix;
+  kal::FileSystem& below = killing ? *killing : posix;
+  kal::ScriptedFaultFileSystem files(below, [&backend] { return backend.position(); });
+  backend.on_clock([&clock](long long s) { clock.advance_ticks(s * 100); });
+  backend.on_fault([&files](int n, int code) { files.arm(n, code); });
   kal::SilentMusicDevice music;
   int status = 0;
   std::string failure;
-  {
+  std::string record;
+  for (bool again = true; again && failure.empty();) {
+    again = false;
+    backend.click_events(false);  // a new window: no click events yet
     kal::Runtime rt({backend, clock, files, music, fs::absolute(dir)});
     bool shot_failed = false;
     backend.on_shot([&](const std::string& name) {
@@ -97,12 +109,15 @@ int main(int argc, char** argv) {
     try {
       kal::run_game(game);
       // The game ended by itself: fine when it had read the whole script.
-      if (backend.position() < backend.script().size())
+      if (backend.take_restart())
+        again = true;
+      else if (backend.position() < backend.script().size())
         failure = "the game ended before the script did (at event " + std::to_string(backend.position()) + ")";
       else if (!backend.script_finished())
         backend.finish();
     } catch (const kal::WindowClosed&) {
-      if (!backend.script_finished()) failure = "the window closed before the script ended";
+      if (backend.take_restart()) again = true;
+      else if (!backend.script_finished()) failure = "the window closed before the script ended";
     } catch (const kal::ScriptStuck& s) {
       failure = s.why;
     } catch (const kal::GameError& e) {
@@ -111,10 +126,10 @@ int main(int argc, char** argv) {
     if (failure.empty() && rt.fatal_shown())
       failure = "the game stopped on its error screen (" + std::to_string(rt.fatal_number()) + ")";
     if (shot_failed && failure.empty()) failure = "a shot could not be written to " + out.string();
-    std::string record;
     for (const std::string& c : rt.music().record()) record += kal::utf8_from_sjis(c) + "\n";
-    write_bytes(out / "music.txt", record);
+    backend.on_shot({});
   }
+  write_bytes(out / "music.txt", record);
   if (!failure.empty()) {
     std::cerr << "kalderon-headless: " << failure << "\n";
     status = 1;

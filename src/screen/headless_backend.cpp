@@ -87,6 +87,19 @@ std::vector<ScriptEvent> parse_script(const std::string& text) {
       e.kind = ScriptEvent::Kind::Line;
       e.text = arg;
       out.push_back(e);
+    } else if (verb == "clock") {
+      std::istringstream a(arg);
+      if (!(a >> e.seconds) || e.seconds < 0) bad("clock needs a number of seconds");
+      e.kind = ScriptEvent::Kind::Clock;
+      out.push_back(e);
+    } else if (verb == "close") {
+      e.kind = ScriptEvent::Kind::Close;
+      out.push_back(e);
+    } else if (verb == "fault") {
+      std::istringstream a(arg);
+      if (!(a >> e.x >> e.y) || e.x < 1) bad("fault needs N CODE");
+      e.kind = ScriptEvent::Kind::Fault;
+      out.push_back(e);
     } else if (verb == "shot") {
       if (arg.empty() || arg.find('/') != std::string::npos) bad("shot needs a plain name");
       e.kind = ScriptEvent::Kind::Shot;
@@ -115,7 +128,8 @@ void HeadlessBackend::pump(std::vector<InputEvent>& out) {
 void HeadlessBackend::idle_poll() {
   if (!ready_.empty()) return;  // released, not yet read
   if (++idle_ <= kReleaseAfter) return;
-  if (next_ >= script_.size()) {
+  if (idle_ == kReleaseAfter + 1 && wait_) wait_();
+  if (next_ >= script_.size() && (!more_ || !more_(script_) || next_ >= script_.size())) {
     finish();
     ready_.push_back({InputEvent::Kind::Quit, 0, {}, 0, 0, 0});
     return;
@@ -124,6 +138,19 @@ void HeadlessBackend::idle_poll() {
   switch (e.kind) {
     case ScriptEvent::Kind::Shot:
       if (shot_) shot_(e.text);
+      ++next_;
+      break;
+    case ScriptEvent::Kind::Clock:
+      if (clock_) clock_(e.seconds);
+      ++next_;
+      break;
+    case ScriptEvent::Kind::Fault:
+      if (fault_) fault_(e.x, e.y);
+      ++next_;
+      break;
+    case ScriptEvent::Kind::Close:
+      closed_by_script_ = true;
+      ready_.push_back({InputEvent::Kind::Quit, 0, {}, 0, 0, 0});
       ++next_;
       break;
     case ScriptEvent::Kind::Key:

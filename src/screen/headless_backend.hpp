@@ -16,10 +16,15 @@ namespace kal {
 struct ScriptEvent {
   // Text: committed text as an input method hands it over (no Enter after
   // it); "keys" gives it for each run of characters other than ASCII.
-  enum class Kind { Key, Text, Click, Line, Shot };
+  // Clock: the virtual clock moves on by `seconds`. Close: the window is
+  // closed (the runner starts the game again in the same directory). Fault:
+  // the `x`th file write from here on fails with error code `y`, and so does
+  // every write after it until the next event is released.
+  enum class Kind { Key, Text, Click, Line, Shot, Clock, Close, Fault };
   Kind kind = Kind::Key;
   int key = 0;
   int x = 0, y = 0;
+  long long seconds = 0;
   std::string text;  // Text, Line: UTF-8; Shot: the name
   int source_line = 0;
 };
@@ -38,6 +43,15 @@ class HeadlessBackend final : public Backend {
 
   // Called for each shot event with its name, and with "end" when the script is used up.
   void on_shot(std::function<void(const std::string&)> f) { shot_ = std::move(f); }
+  // Called for each clock event with its seconds, and for each fault event.
+  void on_clock(std::function<void(long long seconds)> f) { clock_ = std::move(f); }
+  void on_fault(std::function<void(int nth_write, int code)> f) { fault_ = std::move(f); }
+  // Called once at each wait, when the game has polled long enough for the
+  // next event, before anything is released.
+  void on_wait(std::function<void()> f) { wait_ = std::move(f); }
+  // Asked for more events once the script is used up, while the game waits:
+  // it appends them and returns true, or returns false to end the script.
+  void on_more(std::function<bool(std::vector<ScriptEvent>&)> f) { more_ = std::move(f); }
 
   void pump(std::vector<InputEvent>& out) override;
   void idle_poll() override;
@@ -53,6 +67,21 @@ class HeadlessBackend final : public Backend {
   // Takes the "end" shot and marks the script finished (the game ended by itself).
   void finish();
   std::size_t position() const { return next_; }
+  // After a run of the game ended: whether the script starts it again,
+  // because a close event ended the run or, when the game ended by itself,
+  // a close event comes next (it is taken).
+  bool take_restart() {
+    bool c = closed_by_script_;
+    closed_by_script_ = false;
+    if (!c && !finished_ && next_ < script_.size() && script_[next_].kind == ScriptEvent::Kind::Close) {
+      ++next_;
+      c = true;
+    }
+    ready_.clear();  // released, never read: the game is gone
+    return c;
+  }
+  bool clicks_on() const { return clicks_on_; }
+  bool text_on() const { return text_on_; }
   const std::vector<ScriptEvent>& script() const { return script_; }
 
   // Empty polls after which a waiting event is released.
@@ -65,6 +94,11 @@ class HeadlessBackend final : public Backend {
   std::size_t next_ = 0;
   std::vector<InputEvent> ready_;
   std::function<void(const std::string&)> shot_;
+  std::function<void(long long)> clock_;
+  std::function<void(int, int)> fault_;
+  std::function<bool(std::vector<ScriptEvent>&)> more_;
+  std::function<void()> wait_;
+  bool closed_by_script_ = false;
   long idle_ = 0;
   bool text_on_ = false;
   bool clicks_on_ = false;

@@ -147,6 +147,8 @@ PubStep add_to_party(Game& g, int& free_count) {
     int v = 0;
     for (;;) {
       const int k = wait_key_or_click(g);
+      // A key or click that names no row leaves v at 0: only a row of the
+      // list chooses, and backing out never takes a row chosen before.
       if (k == key::none) {
         const double x = g.game_state[gs::mouse_x], y = g.game_state[gs::mouse_y];
         if (in_add_back_button(x, y)) break;
@@ -154,7 +156,7 @@ PubStep add_to_party(Game& g, int& free_count) {
       } else {
         const int entry = add_list_key(k);
         if (entry == 0) break;
-        if (entry <= free_count) v = entry;
+        if (entry >= 1 && entry <= free_count) v = entry;
       }
       if (v > 0) break;
     }

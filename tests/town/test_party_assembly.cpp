@@ -152,6 +152,13 @@ TEST_F(AssemblyTest, RefusalsAtOnceAndBackingOut) {
   EXPECT_EQ(count, 7) << "nothing counted";
 
   leave_party(g, 6);
+  // A key that names no row, then backing out by key or button: nothing joins.
+  keys("Z0");
+  EXPECT_EQ(add_to_party(g, count), PubStep::Menu);
+  keys("#");
+  click(480, 405);
+  EXPECT_EQ(add_to_party(g, count), PubStep::Menu);
+  EXPECT_EQ(party().size(), 5u);
   key('0');
   EXPECT_EQ(add_to_party(g, count), PubStep::Menu);
   click(480, 405);  // the back button

@@ -1,0 +1,765 @@
+#include "random_player.hpp"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/run_game.hpp"
+#include "files/explored_file.hpp"
+#include "files/save_file.hpp"
+#include "files/wide_values.hpp"
+#include "game/game.hpp"
+#include "screen/file_system.hpp"
+#include "screen/headless_backend.hpp"
+#include "screen/png.hpp"
+#include "screen/runtime.hpp"
+#include "screen/scripted_faults.hpp"
+#include "screen/window_closed.hpp"
+#include "state/game_error.hpp"
+#include "state/sjis.hpp"
+
+// A hang ends by SIGABRT sent to the game's thread: AddressSanitizer then
+// prints that thread's stack.
+extern "C" const char* __asan_default_options() { return "handle_abort=1"; }
+
+namespace kal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A finding: ends the run through the game's stack (no handler catches it).
+struct Finding {
+  std::string why;
+};
+
+constexpr long kStuckEvents = 5000;
+constexpr int kHangSeconds = 20;
+constexpr int kCloseOneIn = 2000;
+constexpr int kFaultOneIn = 500;
+// The script runner's clock starts at 2026-12-01 10:00:00; the first event
+// moves it to the last hour of the year.
+constexpr long long kToYearsEnd = 30LL * 86400 + 13 * 3600;
+
+const char* const kHostileLines[] = {
+    "", "   ", "0", "-1", "0.5", "-0", "9999", "32767", "32768", "2147483647", "2147483648", "1E+38",
+    "1E+39", "1E+308", "1E+309", "1D5", "&H7FFF", " 12 ", "\"a,b\"", "a,b", "a:b", "ABCDEFGHIJKL",
+    "ABCDEFGHIJKLM", "アイウエオカキクケコ", "ｱｲｳｴｵｶｷｸｹｺ",
+};
+const char kMenuLetters[] = "ABCDEFGHIJKLMNOPRSTUVWYZ";
+const char* const kKanaTexts[] = {"ア", "カナ", "ｱ", "ｶﾅ", "花子", "ー", "・"};
+
+long long wall_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+bool write_bytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream o(p, std::ios::binary | std::ios::trunc);
+  o.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(o);
+}
+
+// One script line for an event (parse_script reads it back as the same event).
+std::string script_line(const ScriptEvent& e) {
+  using K = ScriptEvent::Kind;
+  switch (e.kind) {
+    case K::Key:
+      switch (e.key) {
+        case key::enter: return "key ENTER";
+        case key::right: return "key RIGHT";
+        case key::left: return "key LEFT";
+        case key::up: return "key UP";
+        case key::down: return "key DOWN";
+        case key::backspace: return "key BACKSPACE";
+        case ' ': return "key SPACE";
+        case 27: return "key ESC";
+        default: return std::string("key ") + static_cast<char>(e.key);
+      }
+    case K::Text: return "keys " + e.text;
+    case K::Click: return "click " + std::to_string(e.x) + " " + std::to_string(e.y);
+    case K::Line: return "line " + e.text;
+    case K::Shot: return "shot " + e.text;
+    case K::Clock: return "clock " + std::to_string(e.seconds);
+    case K::Close: return "close";
+    case K::Fault: return "fault " + std::to_string(e.x) + " " + std::to_string(e.y);
+  }
+  return {};
+}
+
+ScriptEvent key_event(int k) {
+  ScriptEvent e;
+  e.kind = ScriptEvent::Kind::Key;
+  e.key = k;
+  return e;
+}
+
+// --- the buttons of the screen: regions of graphics colour 1 with an outline
+// of colour 15 around them.
+struct Fill {
+  int x0, y0, x1, y1;
+  std::vector<int> pixels;  // y * width + x
+};
+
+std::vector<Fill> button_fills(const Frame& f) {
+  const Rgb grey = kPalette[1], white = kPalette[15];
+  std::vector<unsigned char> seen(f.px.size(), 0);
+  std::vector<Fill> fills;
+  std::vector<int> stack;
+  for (int start = 0; start < static_cast<int>(f.px.size()); ++start) {
+    if (seen[start] || f.px[start] != grey) continue;
+    Fill fill{kScreenWidth, kScreenHeight, -1, -1, {}};
+    bool outlined = true;
+    stack.assign(1, start);
+    seen[start] = 1;
+    while (!stack.empty()) {
+      int p = stack.back();
+      stack.pop_back();
+      int x = p % kScreenWidth, y = p / kScreenWidth;
+      fill.pixels.push_back(p);
+      fill.x0 = std::min(fill.x0, x), fill.x1 = std::max(fill.x1, x);
+      fill.y0 = std::min(fill.y0, y), fill.y1 = std::max(fill.y1, y);
+      const int nx[4] = {x - 1, x + 1, x, x}, ny[4] = {y, y, y - 1, y + 1};
+      for (int i = 0; i < 4; ++i) {
+        if (nx[i] < 0 || ny[i] < 0 || nx[i] >= kScreenWidth || ny[i] >= kScreenHeight) {
+          outlined = false;
+          continue;
+        }
+        int q = ny[i] * kScreenWidth + nx[i];
+        if (f.px[q] == grey) {
+          if (!seen[q]) seen[q] = 1, stack.push_back(q);
+        }
+      }
+    }
+    if (!outlined || fill.pixels.size() < 12) continue;
+    // The outline: colour 15 just outside the middle of each side.
+    const int mx = (fill.x0 + fill.x1) / 2, my = (fill.y0 + fill.y1) / 2;
+    auto white_at = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight && f.at(x, y) == white;
+    };
+    if (white_at(fill.x0 - 1, my) && white_at(fill.x1 + 1, my) && white_at(mx, fill.y0 - 1) &&
+        white_at(mx, fill.y1 + 1))
+      fills.push_back(std::move(fill));
+  }
+  return fills;
+}
+
+// --- checks of the game's state
+
+template <class Table>
+bool all_finite(const Table& t) {
+  for (auto v : t)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// The first table of `t` holding a NaN or an infinity, or "".
+std::string non_finite_table(const GameTables& t) {
+#define KAL_CHECK(name, range) \
+  if (!all_finite(range)) return #name;
+  KAL_CHECK(character_fields, t.character_fields.raw())
+  KAL_CHECK(character_wide, t.character_wide.raw())
+  KAL_CHECK(party_table, t.party_table)
+  KAL_CHECK(game_state, t.game_state)
+  KAL_CHECK(adventure_totals, t.adventure_totals)
+  KAL_CHECK(zone_state, t.zone_state)
+  KAL_CHECK(monster_kill_flags, t.monster_kill_flags)
+  KAL_CHECK(item_stock_digits, t.item_stock_digits)
+  KAL_CHECK(fixed_random_table, t.fixed_random_table)
+  KAL_CHECK(class_table, t.class_table.raw())
+  KAL_CHECK(class_exp_factor, t.class_exp_factor)
+  KAL_CHECK(spell_table, t.spell_table.raw())
+  KAL_CHECK(race_base_attributes, t.race_base_attributes.raw())
+  KAL_CHECK(member_record, t.member_record.raw())
+  KAL_CHECK(saved_party_order, t.saved_party_order)
+  KAL_CHECK(enemy_group_count, t.enemy_group_count)
+  KAL_CHECK(enemy_group_unidentified, t.enemy_group_unidentified)
+  KAL_CHECK(enemy_monster_agility, t.enemy_monster_agility.raw())
+  KAL_CHECK(enemy_group_mp, t.enemy_group_mp.raw())
+  KAL_CHECK(initiative_table, t.initiative_table.raw())
+  KAL_CHECK(item_props, t.item_props)
+  KAL_CHECK(floor_map, t.floor_map.raw())
+  KAL_CHECK(floor_room_map, t.floor_room_map.raw())
+  KAL_CHECK(other_floor_map, t.other_floor_map.raw())
+  KAL_CHECK(view_cells, t.view_cells)
+  KAL_CHECK(explored_archive, t.explored_archive.raw())
+  KAL_CHECK(explored_floor, t.explored_floor.raw())
+  KAL_CHECK(explored_loaded, t.explored_loaded.raw())
+  KAL_CHECK(enemy_group_source, t.enemy_group_source)
+  KAL_CHECK(enemy_group_record, t.enemy_group_record.raw())
+  KAL_CHECK(enemy_monster_state, t.enemy_monster_state.raw())
+#undef KAL_CHECK
+  return {};
+}
+
+// Where the tables a save loaded to (`a`) differ from the game's (`b`), or "".
+// The save holds the settings packed in option_digits, which the start-up
+// unpacks: only its units digit stays in the cell.
+template <class Range>
+std::string first_difference(const char* name, const Range& a, const Range& b) {
+  auto ia = a.begin();
+  auto ib = b.begin();
+  for (int i = 0; ia != a.end(); ++ia, ++ib, ++i)
+    if (!(*ia == *ib)) return std::string(name) + " element " + std::to_string(i);
+  return {};
+}
+
+std::string saved_difference(const GameTables& loaded, const GameTables& game) {
+  auto a = std::make_unique<GameTables>(loaded);
+  a->option_digits() = std::fmod(a->option_digits(), 10.0f);
+  std::string d;
+  if (d.empty()) d = first_difference("character_names", a->character_names, game.character_names);
+  if (d.empty()) d = first_difference("character_fields", a->character_fields.raw(), game.character_fields.raw());
+  if (d.empty()) d = first_difference("character_wide", a->character_wide.raw(), game.character_wide.raw());
+  if (d.empty()) d = first_difference("party_table", a->party_table, game.party_table);
+  if (d.empty()) d = first_difference("game_state", a->game_state, game.game_state);
+  if (d.empty()) d = first_difference("adventure_totals", a->adventure_totals, game.adventure_totals);
+  if (d.empty()) d = first_difference("monster_kill_flags", a->monster_kill_flags, game.monster_kill_flags);
+  if (d.empty()) d = first_difference("item_stock_digits", a->item_stock_digits, game.item_stock_digits);
+  if (d.empty()) d = first_difference("music_paths", a->music_paths, game.music_paths);
+  return d;
+}
+
+// The labyrinth number of an explored-cell file name, or -1 for another file.
+int explored_labyrinth(const std::string& name) {
+  auto hex = [](const std::string& s, int& out) {
+    if (s.empty() || s.size() > 7) return false;
+    out = 0;
+    for (char c : s) {
+      int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+      if (d < 0) return false;
+      out = out * 16 + d;
+    }
+    return true;
+  };
+  if (name.size() < 9 || name.substr(name.size() - 4) != ".DAT") return -1;
+  std::string stem = name.substr(0, name.size() - 4);
+  std::size_t m = stem.find("95M");
+  if (m == std::string::npos || m == 0) return -1;
+  int group = 0, lab = 0;
+  if (stem[m - 1] == 'W' && m + 3 == stem.size()) return hex(stem.substr(0, m - 1), group) ? 0 : -1;
+  if (!hex(stem.substr(0, m), group) || !hex(stem.substr(m + 3), lab) || lab < 1) return -1;
+  return lab - 1;
+}
+
+struct Options {
+  unsigned long long seed = 0;
+  bool random = false;
+  std::string replay;
+  long events = 3000;
+  fs::path dir, out;
+  bool faults = false;
+};
+
+class Player {
+ public:
+  Player(const Options& o, HeadlessBackend& backend, ScriptedFaultFileSystem& files, std::ofstream& played)
+      : o_(o), rng_(o.seed), backend_(backend), files_(files), played_(played) {}
+
+  void attach(Game* g) {
+    game_ = g;
+    fill_cache_.reset();
+  }
+  long events() const { return events_; }
+  long long released() const { return static_cast<long long>(backend_.position()); }
+  std::atomic<long long>& progress() { return progress_ms_; }
+
+  // After every event: the checks, then (random mode) the stuck watch.
+  void after_event() {
+    progress_ms_ = wall_ms();
+    fill_cache_.reset();
+    if (!pending_.empty()) throw Finding{pending_};
+    Runtime& rt = game_->rt;
+    if (rt.fatal_shown())
+      throw Finding{"the unexpected-error screen (error " + std::to_string(rt.fatal_number()) + ")"};
+    std::string screen = rt.text_dump_utf8();
+    if (screen.find("ＤＡＴＡが違います") != std::string::npos) throw Finding{"the data error screen"};
+    std::string bad = non_finite_table(*game_);
+    if (!bad.empty()) throw Finding{"a cell of " + bad + " is NaN or infinite"};
+    screen_ = std::hash<std::string>{}(screen);
+  }
+
+  // More events for the script (random mode): false ends the run.
+  bool more(std::vector<ScriptEvent>& script) {
+    if (!o_.random) return false;
+    if (events_ >= o_.events) return false;
+    std::vector<ScriptEvent> add;
+    if (events_ == 0 && first_) {
+      first_ = false;
+      ScriptEvent c;
+      c.kind = ScriptEvent::Kind::Clock;
+      c.seconds = kToYearsEnd + static_cast<long long>(rng_() % 3600);
+      add.push_back(c);
+    } else if (std::uint64_t step = clock_step()) {
+      ScriptEvent c;
+      c.kind = ScriptEvent::Kind::Clock;
+      c.seconds = static_cast<long long>(step);
+      add.push_back(c);
+    }
+    if (o_.faults && (!fault_armed_ || files_.faults_fired() > fired_seen_)) {
+      fired_seen_ = files_.faults_fired();
+      fault_armed_ = true;
+      ScriptEvent f;
+      f.kind = ScriptEvent::Kind::Fault;
+      f.x = 1 + static_cast<int>(rng_() % (2 * kFaultOneIn - 1));
+      const int codes[3] = {67, 72, 73};
+      f.y = codes[rng_() % 3];
+      add.push_back(f);
+    }
+    next_input(add);
+    for (ScriptEvent& e : add) {
+      played_ << script_line(e) << "\n";
+      using K = ScriptEvent::Kind;
+      if (e.kind != K::Clock && e.kind != K::Fault && e.kind != K::Shot) ++events_;
+      script.push_back(std::move(e));
+    }
+    played_.flush();
+    return true;
+  }
+
+  // A file the game completed: saves and explored-cell files are read back.
+  void renamed(const fs::path& to) {
+    if (!game_ || !pending_.empty()) return;
+    const std::string name = to.filename().string();
+    if (name == save::save_file_name) {
+      ++saves_;
+      check_save(to);
+    } else if (int lab = explored_labyrinth(name); lab >= 0) {
+      ++explored_;
+      check_explored(name, lab);
+    }
+  }
+
+  void note_restart() { played_ << "close\n", played_.flush(); }
+  // What the run checked, for its summary.
+  std::string summary() const {
+    return std::to_string(saves_) + " saves and " + std::to_string(explored_) +
+           " explored-cell files read back, " + std::to_string(escapes_) + " escape sets";
+  }
+
+ private:
+  std::uint64_t below(std::uint64_t n) { return rng_() % n; }
+  bool one_in(std::uint64_t n) { return below(n) == 0; }
+
+  std::uint64_t clock_step() {
+    std::uint64_t r = below(1000);
+    if (r < 500) return 0;
+    if (r < 950) return 1 + below(60);
+    if (r < 995) return 1 + below(3600);
+    return 1 + below(172800);
+  }
+
+  const std::vector<Fill>& fills() {
+    if (!fill_cache_) fill_cache_ = std::make_unique<std::vector<Fill>>(button_fills(game_->rt.graphics().pixels()));
+    return *fill_cache_;
+  }
+
+  ScriptEvent random_click() {
+    ScriptEvent e;
+    e.kind = ScriptEvent::Kind::Click;
+    const auto& f = fills();
+    if (!f.empty() && one_in(2)) {
+      const Fill& b = f[below(f.size())];
+      int p = b.pixels[below(b.pixels.size())];
+      e.x = p % kScreenWidth, e.y = p / kScreenWidth;
+    } else {
+      e.x = static_cast<int>(below(kScreenWidth));
+      e.y = static_cast<int>(below(kScreenHeight));
+    }
+    return e;
+  }
+
+  ScriptEvent random_key() {
+    // Of the six keys in ten: digits 25, menu letters 15, Enter 5, cursor
+    // keys 10, any other printable byte 5 (in hundredths of all events).
+    std::uint64_t r = below(60);
+    if (r < 25) return key_event('0' + static_cast<int>(below(10)));
+    if (r < 40) {
+      int c = kMenuLetters[below(sizeof kMenuLetters - 1)];
+      return key_event(one_in(2) ? c : c - 'A' + 'a');
+    }
+    if (r < 45) return key_event(key::enter);
+    if (r < 55) return key_event(key::right + static_cast<int>(below(4)));
+    return key_event(0x20 + static_cast<int>(below(0x5F)));
+  }
+
+  // A typed line: a hostile text, a spell or trap name, or characters typed
+  // one by one with backspaces among them.
+  void random_line(std::vector<ScriptEvent>& add) {
+    std::uint64_t r = below(3);
+    ScriptEvent line;
+    line.kind = ScriptEvent::Kind::Line;
+    if (r == 0) {
+      std::string t = kHostileLines[below(std::size(kHostileLines))];
+      if (below(std::size(kHostileLines) + 1) == 0) t = std::string(200, static_cast<char>('A' + below(26)));
+      if (!t.empty() && t.find_first_not_of(' ') == std::string::npos) {
+        for (char c : t) add.push_back(key_event(c));
+        add.push_back(key_event(key::enter));
+        return;
+      }
+      line.text = t;
+      add.push_back(line);
+      return;
+    }
+    if (r == 1) {
+      std::string name = one_in(3) ? game_->trap_names[below(15)] : game_->spell_names[1 + below(60)];
+      line.text = utf8_from_sjis(name);
+      if (line.text.find_first_not_of(' ') == std::string::npos) line.text = "0";
+      add.push_back(line);
+      return;
+    }
+    std::uint64_t n = 1 + below(16);
+    for (std::uint64_t i = 0; i < n; ++i) {
+      std::uint64_t k = below(10);
+      if (k == 0) {
+        add.push_back(key_event(key::backspace));
+      } else if (k == 1) {
+        ScriptEvent t;
+        t.kind = ScriptEvent::Kind::Text;
+        t.text = kKanaTexts[below(std::size(kKanaTexts))];
+        add.push_back(t);
+      } else if (k < 5) {
+        add.push_back(key_event('0' + static_cast<int>(below(10))));
+      } else {
+        add.push_back(key_event(0x20 + static_cast<int>(below(0x5F))));
+      }
+    }
+    add.push_back(key_event(key::enter));
+  }
+
+  bool releasable(const ScriptEvent& e) const {
+    if (e.kind == ScriptEvent::Kind::Click) return backend_.clicks_on();
+    if (e.kind == ScriptEvent::Kind::Line || e.kind == ScriptEvent::Kind::Text) return backend_.text_on();
+    return true;
+  }
+
+  // The escape set for a screen that looks stuck: Enter, "0", "E", "N", each
+  // cursor key and one click in each button fill.
+  std::vector<ScriptEvent> escape_set() {
+    std::vector<ScriptEvent> s = {key_event(key::enter), key_event('0'), key_event('E'), key_event('N'),
+                                  key_event(key::up),    key_event(key::down), key_event(key::left),
+                                  key_event(key::right)};
+    for (const Fill& f : fills()) {
+      ScriptEvent c;
+      c.kind = ScriptEvent::Kind::Click;
+      int p = f.pixels[f.pixels.size() / 2];
+      c.x = p % kScreenWidth, c.y = p / kScreenWidth;
+      s.push_back(c);
+    }
+    return s;
+  }
+
+  // The stuck watch: how long the screen stayed within at most two texts.
+  void watch_stuck() {
+    if (place_.count(screen_)) {
+      ++same_;
+    } else if (place_.size() < 2) {
+      place_.insert(screen_);
+      ++same_;
+    } else {
+      place_ = {last_screen_, screen_};
+      same_ = 1;
+      escaping_ = false;
+      escape_.clear();
+    }
+    last_screen_ = screen_;
+  }
+
+  void next_input(std::vector<ScriptEvent>& add) {
+    const bool changed = !place_.count(screen_);
+    watch_stuck();
+    if (escaping_) {
+      if (changed) {
+        escaping_ = false;
+        escape_.clear();
+        same_ = 1;
+      } else if (escape_.empty()) {
+        throw Finding{"stuck: " + std::to_string(same_) +
+                      " events on at most two screens, and the escape set does not leave them"};
+      } else {
+        ScriptEvent e = escape_.front();
+        escape_.erase(escape_.begin());
+        if (!releasable(e)) e = key_event(key::enter);
+        add.push_back(e);
+        return;
+      }
+    }
+    if (same_ >= kStuckEvents && !escaping_) {
+      escaping_ = true;
+      ++escapes_;
+      escape_ = escape_set();
+      burst_ = 0;
+      ScriptEvent e = escape_.front();
+      escape_.erase(escape_.begin());
+      add.push_back(e);
+      return;
+    }
+    if (burst_ > 0 && releasable(burst_event_)) {
+      --burst_;
+      add.push_back(burst_event_);
+      return;
+    }
+    burst_ = 0;
+    if (one_in(kCloseOneIn)) {
+      ScriptEvent c;
+      c.kind = ScriptEvent::Kind::Close;
+      add.push_back(c);
+      return;
+    }
+    if (backend_.text_on()) {
+      random_line(add);
+      return;
+    }
+    ScriptEvent e = (below(10) < 6 || !backend_.clicks_on()) ? random_key() : random_click();
+    if (one_in(5)) {
+      burst_event_ = e;
+      burst_ = static_cast<int>(9 + below(191));
+    }
+    add.push_back(e);
+  }
+
+  void check_save(const fs::path& file) {
+    std::string bytes;
+    if (int e = posix_.read_all(file, bytes)) {
+      pending_ = "the save just written cannot be read (errno " + std::to_string(e) + ")";
+      return;
+    }
+    auto loaded = std::make_unique<GameTables>(static_cast<const GameTables&>(*game_));
+    save::SaveReadResult r = save::read_save_bytes(bytes, *loaded);
+    if (!r.ok()) {
+      pending_ = "the save just written is refused: Error Type " + std::to_string(r.error_type()) +
+                 (r.line ? " at line " + std::to_string(r.line) : std::string()) + " " + r.detail;
+      return;
+    }
+    rebuild_wide_values(*loaded);
+    std::string diff = saved_difference(*loaded, *game_);
+    if (!diff.empty()) pending_ = "the save just written loads to other tables than the game held: " + diff;
+  }
+
+  void check_explored(const std::string& name, int lab) {
+    GameFiles files(game_->rt.files().game_dir(), posix_);
+    auto out = std::make_unique<ExploredTable>();
+    ExploredRead r = ExploredRead::missing;
+    try {
+      r = load_explored_file_named(files, name, lab, *out);
+    } catch (const GameError& e) {
+      pending_ = "the explored-cell file " + name + " just written cannot be read: " + e.what();
+      return;
+    }
+    if (r != ExploredRead::ok) {
+      pending_ = "the explored-cell file " + name + " just written does not load (" +
+                 (r == ExploredRead::missing ? "missing" : "a bad value") + ")";
+      return;
+    }
+    const ExploredTable& a = game_->explored_archive;
+    for (int s = 0; s < explored::slots; ++s)
+      for (int y = 0; y < explored::rows; ++y)
+        for (int k = 0; k < explored::numbers; ++k) {
+          if (y == explored::header_row && k == explored::key_number) continue;
+          if ((*out)(s, y, k) != a(s, y, k)) {
+            pending_ = "the explored-cell file " + name + " loads to other rows than the archive's (slot " +
+                       std::to_string(s) + ", row " + std::to_string(y) + ", number " + std::to_string(k) + ")";
+            return;
+          }
+        }
+  }
+
+  const Options& o_;
+  std::mt19937_64 rng_;
+  HeadlessBackend& backend_;
+  ScriptedFaultFileSystem& files_;
+  PosixFileSystem posix_;
+  std::ofstream& played_;
+  Game* game_ = nullptr;
+  std::string pending_;
+  long events_ = 0;
+  long saves_ = 0, explored_ = 0, escapes_ = 0;
+  bool first_ = true;
+  bool fault_armed_ = false;
+  long long fired_seen_ = 0;
+  int burst_ = 0;
+  ScriptEvent burst_event_;
+  std::unique_ptr<std::vector<Fill>> fill_cache_;
+  std::size_t screen_ = 0, last_screen_ = 0;
+  std::set<std::size_t> place_;
+  long same_ = 0;
+  bool escaping_ = false;
+  std::vector<ScriptEvent> escape_;
+  std::atomic<long long> progress_ms_{0};
+};
+
+int usage() {
+  std::cerr << "usage: kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults]\n"
+               "       kalderon-headless --replay SCRIPT --dir DIR [--out OUTDIR]\n";
+  return 2;
+}
+
+// The temporaries GameFiles writes beside the game's files.
+std::vector<std::string> temporaries(const fs::path& dir) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.path().filename().string().rfind(".~kal-", 0) == 0) out.push_back(e.path().filename().string());
+  return out;
+}
+
+}  // namespace
+
+int random_play_main(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--faults") {
+      o.faults = true;
+      continue;
+    }
+    if (i + 1 >= argc) return usage();
+    std::string v = argv[++i];
+    try {
+      if (a == "--random") o.random = true, o.seed = std::stoull(v);
+      else if (a == "--replay") o.replay = v;
+      else if (a == "--events") o.events = std::stol(v);
+      else if (a == "--dir") o.dir = v;
+      else if (a == "--out") o.out = v;
+      else return usage();
+    } catch (const std::exception&) {
+      return usage();
+    }
+  }
+  if (o.dir.empty() || o.random == !o.replay.empty()) return usage();
+  if (o.out.empty()) o.out = "random-out";
+  if (!fs::is_directory(o.dir)) {
+    std::cerr << "kalderon-headless: no game directory " << o.dir << "\n";
+    return 2;
+  }
+  std::error_code ec;
+  fs::create_directories(o.out, ec);
+
+  std::vector<ScriptEvent> script;
+  if (!o.replay.empty()) {
+    std::ifstream in(o.replay, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      std::cerr << "kalderon-headless: cannot read " << o.replay << "\n";
+      return 2;
+    }
+    try {
+      script = parse_script(text.str());
+    } catch (const std::exception& e) {
+      std::cerr << "kalderon-headless: " << e.what() << "\n";
+      return 2;
+    }
+  }
+
+  std::ofstream played(o.random ? o.out / "played.script" : fs::path("/dev/null"), std::ios::trunc);
+  if (o.random) played << "# kalderon-headless --random " << o.seed << " --events " << o.events
+                       << (o.faults ? " --faults" : "") << "\n";
+  HeadlessBackend backend(std::move(script));
+  ManualClock clock(LocalTime{2026, 12, 1, 10, 0, 0});
+  PosixFileSystem posix;
+  ScriptedFaultFileSystem files(posix, [&backend] { return backend.position(); });
+  SilentMusicDevice music;
+  Player player(o, backend, files, played);
+  backend.on_clock([&clock](long long s) { clock.advance_ticks(s * 100); });
+  backend.on_fault([&files](int n, int code) { files.arm(n, code); });
+  backend.on_wait([&player] { player.after_event(); });
+  backend.on_more([&player](std::vector<ScriptEvent>& s) { return player.more(s); });
+  files.on_renamed([&player](const fs::path& to) { player.renamed(to); });
+
+  // The hang watchdog: no wait reached within kHangSeconds of wall time.
+  std::atomic<Runtime*> live{nullptr};
+  std::atomic<bool> done{false};
+  player.progress() = wall_ms();
+  const pthread_t game_thread = pthread_self();
+  std::thread watchdog([&] {
+    while (!done) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      if (done || wall_ms() - player.progress() < kHangSeconds * 1000LL) continue;
+      std::string why = "hang: no input wait within " + std::to_string(kHangSeconds) + " s after event " +
+                        std::to_string(player.released()) + "\n";
+      std::cerr << "kalderon-headless: " << why;
+      write_bytes(o.out / "failure.txt", why);
+      played.flush();
+      if (Runtime* rt = live.load()) {
+        // Read while the game runs on: a best-effort picture of the hang.
+        Frame f = rt->compose_frame();
+        auto png = encode_png(f);
+        write_bytes(o.out / "end.txt", rt->text_dump_utf8());
+        write_bytes(o.out / "end.png", std::string(png.begin(), png.end()));
+      }
+      pthread_kill(game_thread, SIGABRT);
+      return;
+    }
+  });
+
+  std::string failure;
+  long restarts = 0;
+  for (bool again = true; again && failure.empty();) {
+    again = false;
+    ++restarts;
+    backend.click_events(false);
+    backend.text_input(false, 0, 0);
+    Runtime rt({backend, clock, files, music, fs::absolute(o.dir)});
+    Game game(rt);
+    player.attach(&game);
+    live = &rt;
+    try {
+      run_game(game);
+      // An orderly end: no temporary is left; the game starts again.
+      const bool restart = backend.take_restart();
+      if (auto t = temporaries(o.dir); !t.empty()) failure = "a temporary file is left after the end: " + t.front();
+      else if (o.random && player.events() < o.events) player.note_restart(), again = true;
+      else if (!o.random && restart) again = true;
+    } catch (const WindowClosed&) {
+      if (backend.take_restart()) again = true;
+    } catch (const Finding& f) {
+      failure = f.why;
+    } catch (const ScriptStuck& s) {
+      failure = s.why;
+    } catch (const GameError& e) {
+      failure = std::string("the unexpected-error screen: ") + e.what();
+    }
+    if (failure.empty() && rt.fatal_shown())
+      failure = "the unexpected-error screen (error " + std::to_string(rt.fatal_number()) + ")";
+    if (!failure.empty() || !again) {
+      Frame f = rt.compose_frame();
+      auto png = encode_png(f);
+      write_bytes(o.out / "end.txt", rt.text_dump_utf8());
+      write_bytes(o.out / "end.png", std::string(png.begin(), png.end()));
+    }
+    live = nullptr;
+    player.attach(nullptr);
+  }
+  done = true;
+  watchdog.join();
+  played.flush();
+  const long events = o.random ? player.events() : static_cast<long>(backend.position());
+  std::cout << "events played: " << events << "\n"
+            << "checked: " << player.summary() << ", " << restarts << " starts, " << files.faults_fired()
+            << " write faults\n";
+  if (!failure.empty()) {
+    std::cerr << "kalderon-headless: " << failure << "\n";
+    write_bytes(o.out / "failure.txt", failure + "\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace kal
