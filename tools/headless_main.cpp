@@ -4,7 +4,10 @@
 // each "shot NAME", the shot "end" when the script is used up, and
 // OUTDIR/music.txt (every music command sent). Exit status 0 when the script
 // ran to its end.
+//   kalderon-headless --backend sdl --dir DIR --script FILE --out OUTDIR [--loops N] [--scale S] [--idle SECONDS]
+// plays the script in the real window instead (tools/window_script.hpp).
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,13 +23,14 @@
 #include "screen/window_closed.hpp"
 #include "state/game_error.hpp"
 #include "state/sjis.hpp"
+#include "window_script.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: kalderon-headless --dir DIR --script FILE --out OUTDIR\n";
+  std::cerr << "usage: kalderon-headless [--backend sdl [--loops N] [--scale S] [--idle SECONDS]] --dir DIR --script FILE --out OUTDIR\n";
   return 2;
 }
 
@@ -40,15 +44,25 @@ bool write_bytes(const fs::path& p, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   fs::path dir, script_path, out;
+  kal::WindowScriptOptions window;
+  bool sdl = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return usage();
     if (a == "--dir") dir = argv[++i];
     else if (a == "--script") script_path = argv[++i];
     else if (a == "--out") out = argv[++i];
+    else if (a == "--backend") sdl = std::string(argv[++i]) == "sdl";
+    else if (a == "--loops") window.loops = std::atoi(argv[++i]);
+    else if (a == "--scale") window.scale = std::atoi(argv[++i]);
+    else if (a == "--idle") window.idle_seconds = std::atoi(argv[++i]);
     else return usage();
   }
   if (dir.empty() || script_path.empty() || out.empty()) return usage();
+  if (sdl) {
+    window.dir = dir, window.script = script_path, window.out = out;
+    return kal::run_window_script(window);
+  }
 
   std::ifstream in(script_path, std::ios::binary);
   if (!in) {
