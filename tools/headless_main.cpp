@@ -4,7 +4,7 @@
 // each "shot NAME", the shot "end" when the script is used up, and
 // OUTDIR/music.txt (every music command sent). Exit status 0 when the script
 // ran to its end.
-//   kalderon-headless --backend sdl --dir DIR --script FILE --out OUTDIR [--loops N] [--scale S] [--idle SECONDS]
+//   kalderon-headless --backend sdl --dir DIR --script FILE --out OUTDIR [--loops N] [--seconds S] [--scale S] [--idle SECONDS]
 // plays the script in the real window instead (tools/window_script.hpp).
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-  std::cerr << "usage: kalderon-headless [--backend sdl [--loops N] [--scale S] [--idle SECONDS]] --dir DIR --script FILE --out OUTDIR\n";
+  std::cerr << "usage: kalderon-headless [--backend sdl [--loops N] [--seconds S] [--scale S] [--idle SECONDS]] --dir DIR --script FILE --out OUTDIR\n";
   return 2;
 }
 
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     else if (a == "--loops") window.loops = std::atoi(argv[++i]);
     else if (a == "--scale") window.scale = std::atoi(argv[++i]);
     else if (a == "--idle") window.idle_seconds = std::atoi(argv[++i]);
+    else if (a == "--seconds") window.min_seconds = std::atoi(argv[++i]);
     else return usage();
   }
   if (dir.empty() || script_path.empty() || out.empty()) return usage();

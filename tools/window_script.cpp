@@ -407,10 +407,14 @@ int run_window_script(const WindowScriptOptions& options) {
       std::fflush(stdout);
     };
 
+    const auto began = SteadyClock::now();
+    bool playing = true;
     for (;; ++loop) {
       snapshot.restore();
       clock.restart(start);
-      const bool play = loop < options.loops;
+      playing = playing && (loop < options.loops ||
+                            SteadyClock::now() - began < std::chrono::seconds(options.min_seconds));
+      const bool play = playing;
       backend.begin_loop(play, options.idle_seconds);
       Game game(rt);
       try {

@@ -9,6 +9,8 @@ namespace kal {
 struct WindowScriptOptions {
   std::filesystem::path dir, script, out;
   int loops = 1;
+  // More loops while the loops so far have taken less than this.
+  int min_seconds = 0;
   int scale = 2;
   // After the last loop, the town menu is left alone this long and the CPU
   // time the process used meanwhile is reported.
