@@ -32,12 +32,15 @@ class CountingDevice final : public MusicDevice {
   int last = 0;
 };
 
+fs::path fresh_dir() {
+  char tmpl[] = "/tmp/kal-counters-XXXXXX";
+  return mkdtemp(tmpl) ? fs::path(tmpl) : fs::path();
+}
+
 class RuntimeCountersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/kal-counters-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    ASSERT_FALSE(dir.empty());
     fs::copy_file(fs::path(KAL_SOURCE_DIR) / "tests/screen/rle8_12x5.bmp", dir / "1KAL.BMP");
     std::ofstream(dir / "2KAL.BMP") << "BM cut short";
     fs::create_directories(dir / "RPGBGM");
@@ -47,7 +50,7 @@ class RuntimeCountersTest : public ::testing::Test {
 
   RuntimeCounters now() { return rt.counters(); }
 
-  fs::path dir;
+  fs::path dir = fresh_dir();  // before the runtime, which keeps it
   testing::FakeBackend backend;
   ManualClock clock;
   PosixFileSystem files;
