@@ -6,7 +6,10 @@
 // ran to its end. A "close" event closes the window and the game starts again
 // in the same directory. --random SEED plays random events instead
 // (random_player.hpp).
+//   kalderon-headless --backend sdl --dir DIR --script FILE --out OUTDIR [--loops N] [--seconds S] [--scale S] [--idle SECONDS]
+// plays the script in the real window instead (tools/window_script.hpp).
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,13 +28,14 @@
 #include "screen/window_closed.hpp"
 #include "state/game_error.hpp"
 #include "state/sjis.hpp"
+#include "window_script.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: kalderon-headless --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]\n";
+  std::cerr << "usage: kalderon-headless [--backend sdl [--loops N] [--seconds S] [--scale S] [--idle SECONDS]] --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]\n";
   return 2;
 }
 
@@ -49,6 +53,8 @@ int main(int argc, char** argv) {
   fs::path dir, script_path, out;
   std::string kill_file;  // --kill-at-write: SIGKILL just before write point kill_point of kill_file
   long kill_point = 0;
+  kal::WindowScriptOptions window;
+  bool sdl = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (i + 1 >= argc) return usage();
@@ -56,9 +62,18 @@ int main(int argc, char** argv) {
     else if (a == "--script") script_path = argv[++i];
     else if (a == "--out") out = argv[++i];
     else if (a == "--kill-at-write") { if (!kal::parse_kill_point(argv[++i], kill_file, kill_point)) return usage(); }
+    else if (a == "--backend") sdl = std::string(argv[++i]) == "sdl";
+    else if (a == "--loops") window.loops = std::atoi(argv[++i]);
+    else if (a == "--scale") window.scale = std::atoi(argv[++i]);
+    else if (a == "--idle") window.idle_seconds = std::atoi(argv[++i]);
+    else if (a == "--seconds") window.min_seconds = std::atoi(argv[++i]);
     else return usage();
   }
   if (dir.empty() || script_path.empty() || out.empty()) return usage();
+  if (sdl) {
+    window.dir = dir, window.script = script_path, window.out = out;
+    return kal::run_window_script(window);
+  }
 
   std::ifstream in(script_path, std::ios::binary);
   if (!in) {

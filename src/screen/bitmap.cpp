@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -20,11 +21,21 @@ namespace {
 struct CloseRw {
   void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
 };
+std::atomic<long> surfaces_alive{0};
+
 struct FreeSurface {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+  void operator()(SDL_Surface* s) const {
+    SDL_FreeSurface(s);
+    count_sdl_surface(false);
+  }
 };
 using Rw = std::unique_ptr<SDL_RWops, CloseRw>;
 using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+Surface counted(SDL_Surface* s) {
+  if (s) count_sdl_surface(true);
+  return Surface(s);
+}
 
 // The largest picture accepted: far above anything the game draws, and small
 // enough that a hostile header cannot make us allocate gigabytes.
@@ -65,15 +76,18 @@ void check_header(std::span<const std::uint8_t> b) {
 
 }  // namespace
 
+long live_sdl_surfaces() { return surfaces_alive.load(); }
+void count_sdl_surface(bool made) { surfaces_alive += made ? 1 : -1; }
+
 Bitmap decode_bmp(std::span<const std::uint8_t> bytes) {
   check_header(bytes);
   // SDL's loader needs no SDL_Init: it only reads memory and builds surfaces.
   const Rw rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
   if (!rw) bad(SDL_GetError());
-  const Surface loaded(SDL_LoadBMP_RW(rw.get(), 0));
+  const Surface loaded = counted(SDL_LoadBMP_RW(rw.get(), 0));
   if (!loaded) bad(SDL_GetError());
   // Whatever the file's depth, palette or compression: red, green, blue bytes.
-  const Surface rgb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
+  const Surface rgb = counted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0));
   if (!rgb) bad(SDL_GetError());
   if (rgb->w <= 0 || rgb->h <= 0) bad("size");
 

@@ -17,4 +17,9 @@ struct Bitmap {
 // raises error 63.
 Bitmap decode_bmp(std::span<const std::uint8_t> bytes);
 
+// SDL surfaces made by the window and the picture decoder and not yet freed.
+long live_sdl_surfaces();
+// Counts a surface made (true) or freed (false).
+void count_sdl_surface(bool made);
+
 }  // namespace kal

@@ -64,6 +64,8 @@ class MixerDevice final : public MusicDevice {
     tunes_.erase(it);
   }
 
+  std::size_t loaded() const override { return tunes_.size(); }
+
  private:
   std::map<int, Mix_Music*> tunes_;
   int next_ = 1;

@@ -25,6 +25,8 @@ class MusicDevice {
   virtual void play_once(int handle) = 0;
   virtual bool playing(int handle) = 0;
   virtual void stop_and_free(int handle) = 0;
+  // Tunes loaded and not yet freed.
+  virtual std::size_t loaded() const { return 0; }
 };
 
 class SilentMusicDevice final : public MusicDevice {
@@ -51,6 +53,8 @@ class Music {
   void command(std::string_view sjis_command);
   // Every command received, in order, in the game's bytes.
   const std::vector<std::string>& record() const { return record_; }
+  std::size_t open_tunes() const { return aliases_.size(); }
+  std::size_t device_tunes() const { return device_.loaded(); }
 
  private:
   struct Alias;

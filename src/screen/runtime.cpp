@@ -106,6 +106,16 @@ void Runtime::picture_draw(int x1, int y1, int x2, int y2) {
 
 void Runtime::picture_free() { picture_.reset(); }
 
+RuntimeCounters Runtime::counters() const {
+  RuntimeCounters c;
+  c.pictures_held = picture_ ? 1 : 0;
+  c.surfaces = live_sdl_surfaces();
+  c.tunes_open = static_cast<int>(music_.open_tunes());
+  c.tunes_loaded = static_cast<int>(music_.device_tunes());
+  c.files_open = files_.is_open() ? 1 : 0;
+  return c;
+}
+
 // --- input
 
 void Runtime::poll_events() {

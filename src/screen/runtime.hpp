@@ -36,6 +36,16 @@ inline constexpr int up = 30;
 inline constexpr int down = 31;
 }  // namespace key
 
+// What the runtime holds at one moment, read by the window soak to see that a
+// long session leaves nothing behind (not shown by the game).
+struct RuntimeCounters {
+  int pictures_held = 0;  // the loaded picture: 0 or 1
+  long surfaces = 0;      // SDL surfaces alive in this process's picture code
+  int tunes_open = 0;     // aliases opened by the music commands
+  int tunes_loaded = 0;   // tunes the sound device holds
+  int files_open = 0;     // the sequential file: 0 or 1
+};
+
 struct RuntimeParts {
   Backend& backend;
   Clock& clock;
@@ -130,6 +140,7 @@ class Runtime {
   Frame compose_frame();
   std::string text_dump_utf8() const;  // 24 lines, the text layer in UTF-8
   std::uint64_t polls() const { return polls_; }
+  RuntimeCounters counters() const;
 
  private:
   void poll_events();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "screen/bitmap.hpp"
 #include "screen/sdl_keymap.hpp"
 
 namespace kal {
@@ -15,12 +16,14 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
 // The game's busy loops poll the keyboard without waiting; an empty poll
-// sleeps 2 ms once in every 10, so a wait for a key costs under 1% of a core
-// while 5000 polls still take about a second (a prompt that alternates every
-// 5000 polls). A sleep on every poll would be too coarse: SDL_Delay cannot
-// sleep under 1 ms.
-constexpr unsigned kEmptyPollsPerSleep = 10;
-constexpr Uint32 kIdleSleepMs = 2;
+// sleeps 20 ms once in every 100, so 5000 polls still take about a second (a
+// prompt that alternates every 5000 polls) and a key is taken within 20 ms.
+// What a waiting game costs is mostly the waking up: 2 ms once in every 10
+// polls (500 wake-ups a second) cost 5% of a core on a virtual machine, 50
+// wake-ups keep it near 1%. A sleep on every poll would be too coarse:
+// SDL_Delay cannot sleep under 1 ms.
+constexpr unsigned kEmptyPollsPerSleep = 100;
+constexpr Uint32 kIdleSleepMs = 20;
 // Asking the X server for events costs a few system calls; the game polls
 // thousands of times a second, so the window's events are fetched at most once
 // a millisecond (events pushed inside the program are in SDL's queue at once).
@@ -179,9 +182,11 @@ void SdlWindowBackend::redraw() {
     SDL_Surface* tmp =
         SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!tmp) return;
+    count_sdl_surface(true);
     draw_scaled(tmp, last_, have_frame_, p.scale, p.x, p.y);
     SDL_BlitSurface(tmp, nullptr, surface, nullptr);
     SDL_FreeSurface(tmp);
+    count_sdl_surface(false);
   }
   SDL_UpdateWindowSurface(window_);
 }

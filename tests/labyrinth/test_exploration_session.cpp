@@ -45,6 +45,20 @@ GameTables map_view_case_state() {
   return t;
 }
 
+// The window soak's save (tests/reliability/soak/files): the walk's pair in
+// town without a party (each loop assembles it at the pub), the first forty
+// monsters in the catalogue (a full first page of entries), and messages that
+// go on without a pause.
+GameTables soak_state() {
+  GameTables t = labyrinth_walk_state();
+  const GameTables start = save::starting_game_state();
+  for (const int cell : {pt::party_size, pt::party_members(1), pt::party_members(2)})
+    t.party_table[cell] = start.party_table[cell];
+  for (int n = 0; n < 40; ++n) mark_monster_defeated(t, n);
+  t.game_state[gs::message_wait] = 0;
+  return t;
+}
+
 std::string labyrinth_case_path(const char* folder) {
   return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + folder + "/files/KAL95-U.DAT";
 }
@@ -57,6 +71,8 @@ TEST(LabyrinthCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   }
   expect_fixture_file(labyrinth_case_path("labyrinth_walk"), save_bytes_of(labyrinth_walk_state()));
   expect_fixture_file(labyrinth_case_path("map_view"), save_bytes_of(map_view_case_state()));
+  expect_fixture_file(std::string(KAL_SOURCE_DIR) + "/tests/reliability/soak/files/KAL95-U.DAT",
+                      save_bytes_of(soak_state()));
 }
 
 void play(Session& s) { run_places(s.g, Place::StartUp); }

@@ -385,7 +385,7 @@ TEST_F(WindowTest, PauseKeepsInputForLaterAndEndsEarlyOnClose) {
 }
 
 TEST_F(WindowTest, EmptyPollsSleepNowAndThen) {
-  // A waiting game must not spin a core: 1000 empty polls sleep 100 x 2 ms.
+  // A waiting game must not spin a core: 1000 empty polls sleep 10 x 20 ms.
   open(1);
   const Uint64 t0 = SDL_GetTicks64();
   for (int i = 0; i < 1000; ++i) win->idle_poll();

@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+# Writes the window soak's loop (loop.script) from the game itself:
+#   python3 make_script.py BUILD > loop.script
+# BUILD holds kalderon-inspect and kalderon-headless. One loop, from the town
+# menu back to it through the save and quit: the guild (a character created
+# and deleted), the pub (the party of ALICE and BORIS assembled), the music
+# chooser of the settings (set B, then set 1 again), the shop, the hotel,
+# the temple and the castle entered and left; the labyrinth, where the camp
+# opens before the first step: the adventure record writes RANKING.TXT, shows
+# the play time and opens twenty entry pages of the catalogue; then five
+# round trips on floor 1 from the start cell to the stairs down at (13,17),
+# down to floor 2 and back up (more than 200 steps), back to the town; save
+# and quit. The fights on the way are played as they come, each by the
+# headless runner from the loop's start: Enter for every member's default
+# command, "1" (fight) at a negotiation; the first chest is forced open by
+# ALICE and the later ones left shut. The game directory of every run is
+# files/ over the shipped data, and each loop starts from it with the clock
+# at the same time, so every loop meets the same fights.
+import os, shutil, subprocess, sys, tempfile
+from collections import deque
+
+build = sys.argv[1]
+HEADLESS = os.path.join(build, "kalderon-headless")
+INSPECT = os.path.join(build, "kalderon-inspect")
+here = os.path.dirname(os.path.abspath(__file__))
+root = os.path.normpath(os.path.join(here, "..", "..", ".."))
+
+def load(floor):
+    out = subprocess.run([INSPECT, "floor", "0", str(floor)], capture_output=True, text=True).stdout
+    v = {}
+    for line in out.splitlines():
+        p = line.split()
+        if len(p) == 6 and all(s.lstrip("-").isdigit() for s in p):
+            x, y, a, b, c, d = map(int, p)
+            v[(x, y)] = (a, b, c, d)
+    return v
+
+DX = [0, 1, 0, -1]; DY = [1, 0, -1, 0]
+def edge(v, x, y, d):
+    ex = (x + (1 if d == 1 else 0)) % 20; ey = (y + (1 if d == 0 else 0)) % 20
+    return v[(ex, ey)][2 if d % 2 == 0 else 1] % 100
+def sight(code, d):
+    if code in (0, 16): return "open"
+    if code == 2: return "door"
+    if code == 3: return "hidden"
+    if 4 <= code <= 15:
+        grp = (code - 4) // 4; gd = [1, 3, 0, 2][(code - 4) % 4]
+        if gd != d: return "wall"
+        return ["door", "open", "hidden"][grp]
+    return "wall"
+def bfs(v, start, goal, avoid):
+    prev = {start: None}; q = deque([start])
+    while q:
+        c = q.popleft()
+        if c == goal: break
+        x, y = c
+        for d in range(4):
+            s = sight(edge(v, x, y, d), d)
+            if s not in ("open", "door"): continue
+            n = ((x + DX[d]) % 20, (y + DY[d]) % 20)
+            if n in prev: continue
+            if n != goal and v[n][0] % 100 in avoid: continue
+            prev[n] = (c, d, s); q.append(n)
+    path = []; c = goal
+    while prev[c]: p, d, s = prev[c]; path.append((d, s)); c = p
+    return path[::-1]
+def keys(path, facing):
+    out = []
+    for d, s in path:
+        t = (d - facing) % 4
+        if t == 1: out.append("6")
+        elif t == 2: out.append("2")
+        elif t == 3: out.append("4")
+        facing = d
+        out.append("9" if s == "door" else "8")
+    return out, facing
+
+TOWN = """\
+# The guild: a good human fighter created, then deleted from the roster.
+key 6
+key 1
+line ソーク
+key 1
+key 1
+keys 11
+keys 1122
+keys 11111111112222222222333333333344444444445555555555666666666677777777778888888888
+keys 9y
+key 1
+key 2
+key 4
+key 2
+key y
+key 0
+key 0
+# The pub: ALICE and BORIS join; the settings' music chooser takes set B,
+# whose tunes the town and the facilities then open.
+key 1
+key 1
+key 1
+key 1
+key 1
+key 4
+key 8
+key b
+key 0
+key 0
+# The shop, the hotel, the temple and the castle, each entered and left.
+key 2
+key 1
+key 0
+key 0
+key 3
+key 1
+key 0
+key 0
+key 4
+key 0
+key 5
+key 0
+# Set 1 again from the pub's settings.
+key 1
+key 4
+key 8
+key 1
+key 0
+key 0
+# The labyrinth: the camp opens before the first step. The adventure record
+# writes RANKING.TXT, shows the play time and the catalogue's first twenty
+# entry pages, each with its picture (7KAL.BMP, WOLF's, does not load).
+key 7
+key 0
+key 9
+key 1
+key 3
+key x
+key 2
+"""
+CATALOGUE = "".join("click 100 %d\nkey 0\n" % (20 + 18 * i) for i in range(20))
+TO_WALK = """\
+key 0
+key 0
+key 0
+key N
+"""
+END = """\
+# Save and quit, then close the notice.
+key 9
+click 300 420
+"""
+
+def base_lines():
+    v = load(1)
+    avoid = {1, 3, 4, 7, 8, 9, 5, 40, 41, 42, 43, 44}
+    lines = (TOWN + CATALOGUE + TO_WALK).splitlines()
+    facing = 0
+    rounds = 5
+    for r in range(rounds):
+        down, facing = keys(bfs(v, (0, 0), (13, 17), avoid), facing)
+        lines.append("# Round %d: down" % (r + 1))
+        lines += ["key " + k for k in down]
+        lines += ["key Y", "key Z", "key P", "key Y"]
+        up, facing = keys(bfs(v, (13, 17), (0, 0), avoid), facing)
+        lines.append("# and back")
+        lines += ["key " + k for k in up]
+        lines.append("key Y" if r == rounds - 1 else "key N")
+    return lines + END.splitlines()
+
+FIGHT_WAITS = ("は どうしますか ?", "どのモンスターグループを", "よろしいですか　?")
+CHEST = "宝箱をどうしますか ?"
+NEGOTIATION = "交渉を求めています"
+
+# The exploration screen: nothing on the text layer above the party panel.
+def exploring(text):
+    return all(not l.strip() for l in text.splitlines()[:18])
+
+def shots_after_each_line(lines, start):
+    """Plays the lines; returns the text screen the game waits on after each
+    key or click line from `start` on, by line index (None: not reached)."""
+    work = tempfile.mkdtemp()
+    try:
+        game = os.path.join(work, "game"); out = os.path.join(work, "out")
+        shutil.copytree(os.path.join(root, "data"), game)
+        shutil.copytree(os.path.join(here, "files"), game, dirs_exist_ok=True)
+        played = []
+        for i, (text, _) in enumerate(lines):
+            if text.startswith("shot"):
+                continue
+            played.append(text)
+            if i >= start and text.startswith(("key", "click")):
+                played.append("shot s%d" % i)
+        script = os.path.join(work, "script")
+        with open(script, "w") as f:
+            f.write("\n".join(played) + "\n")
+        subprocess.run([HEADLESS, "--dir", game, "--script", script, "--out", out],
+                       capture_output=True, text=True)
+        shots = {}
+        for i in range(start, len(lines)):
+            p = os.path.join(out, "s%d.txt" % i)
+            if os.path.exists(p):
+                with open(p, encoding="utf-8") as f:
+                    shots[i] = f.read()
+        return shots
+    finally:
+        shutil.rmtree(work)
+
+SPECULATIVE = 12  # Enter keys offered to a fight at once
+
+def play_fights(base):
+    # Each line with its origin: "base", "fight" (an answer known to be
+    # needed), "spec" (an Enter offered ahead), "note" (after the chest).
+    lines = [(l, "base") for l in base]
+    start = next(i for i, (l, _) in enumerate(lines) if l == "key N")
+    for _ in range(2000):
+        shots = shots_after_each_line(lines, start)
+        changed = False
+        forced = False
+        for i in range(start, len(lines)):
+            text, origin = lines[i]
+            if not text.startswith(("key", "click")):
+                continue
+            if text == "key 1" and origin == "force":
+                forced = True
+            shot = shots.get(i)
+            if shot is None and i == len(lines) - 1:
+                continue  # the closing notice's button ends the game
+            if shot is None:
+                sys.exit("the game did not reach line %d (%s)" % (i, text))
+            following = lines[i + 1][1] if i + 1 < len(lines) else None
+            if any(w in shot for w in FIGHT_WAITS):
+                answer = [("key ENTER", "spec")] * SPECULATIVE
+            elif NEGOTIATION in shot:
+                answer = [("key 1", "fight")]
+            elif CHEST in shot and not forced:
+                # ALICE forces the first chest open; the notes go on by Enter.
+                answer = [("key 1", "force"), ("key 1", "force")] + [("key ENTER", "note")] * 4
+            elif CHEST in shot:
+                answer = [("key 0", "fight")]
+            elif origin == "note" and not exploring(shot) or origin == "force":
+                answer = [("key ENTER", "note")] * 4
+            else:
+                answer = None
+            if answer is None:
+                # Nothing to answer: Enter keys offered ahead are not needed.
+                j = i + 1
+                while j < len(lines) and lines[j][1] in ("spec", "note"):
+                    j += 1
+                if j > i + 1:
+                    del lines[i + 1:j]
+                    changed = True
+                    break
+                continue
+            if following in ("spec", "note", "fight", "force"):
+                if lines[i + 1][0] == answer[0][0]:
+                    continue  # the next line answers already
+                j = i + 1
+                while j < len(lines) and lines[j][1] in ("spec", "note"):
+                    j += 1
+                if j == i + 1:
+                    continue  # an answer made on purpose
+                del lines[i + 1:j]
+            lines[i + 1:i + 1] = answer
+            changed = True
+            break
+        if not changed:
+            return [l for l, _ in lines]
+    sys.exit("no end after 2000 runs")
+
+def main():
+    out = play_fights(base_lines())
+    sys.stdout.write("# Generated by make_script.py: one loop of the window soak.\n")
+    sys.stdout.write("\n".join(out) + "\n")
+
+main()
