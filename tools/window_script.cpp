@@ -220,6 +220,13 @@ class ScriptedWindow final : public Backend {
         push_text(e.text);
         if (e.kind == ScriptEvent::Kind::Line) push_key(key::enter);
         break;
+      case ScriptEvent::Kind::Clock:
+      case ScriptEvent::Kind::Close:
+      case ScriptEvent::Kind::Fault:
+        // Events of replayed random play: the window's clock and files are
+        // the real ones, so they have no meaning here.
+        throw ScriptStuck{"script line " + std::to_string(e.source_line) +
+                          ": clock, close and fault events are played by the headless runner only"};
     }
     ++next_;
     released(now);
