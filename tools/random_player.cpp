@@ -25,6 +25,7 @@
 #include "files/save_file.hpp"
 #include "files/wide_values.hpp"
 #include "game/game.hpp"
+#include "state/finite_cells.hpp"
 #include "screen/file_system.hpp"
 #include "screen/headless_backend.hpp"
 #include "screen/png.hpp"
@@ -162,51 +163,6 @@ std::vector<Fill> button_fills(const Frame& f) {
 
 // --- checks of the game's state
 
-template <class Table>
-bool all_finite(const Table& t) {
-  for (auto v : t)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
-// The first table of `t` holding a NaN or an infinity, or "".
-std::string non_finite_table(const GameTables& t) {
-#define KAL_CHECK(name, range) \
-  if (!all_finite(range)) return #name;
-  KAL_CHECK(character_fields, t.character_fields.raw())
-  KAL_CHECK(character_wide, t.character_wide.raw())
-  KAL_CHECK(party_table, t.party_table)
-  KAL_CHECK(game_state, t.game_state)
-  KAL_CHECK(adventure_totals, t.adventure_totals)
-  KAL_CHECK(zone_state, t.zone_state)
-  KAL_CHECK(monster_kill_flags, t.monster_kill_flags)
-  KAL_CHECK(item_stock_digits, t.item_stock_digits)
-  KAL_CHECK(fixed_random_table, t.fixed_random_table)
-  KAL_CHECK(class_table, t.class_table.raw())
-  KAL_CHECK(class_exp_factor, t.class_exp_factor)
-  KAL_CHECK(spell_table, t.spell_table.raw())
-  KAL_CHECK(race_base_attributes, t.race_base_attributes.raw())
-  KAL_CHECK(member_record, t.member_record.raw())
-  KAL_CHECK(saved_party_order, t.saved_party_order)
-  KAL_CHECK(enemy_group_count, t.enemy_group_count)
-  KAL_CHECK(enemy_group_unidentified, t.enemy_group_unidentified)
-  KAL_CHECK(enemy_monster_agility, t.enemy_monster_agility.raw())
-  KAL_CHECK(enemy_group_mp, t.enemy_group_mp.raw())
-  KAL_CHECK(initiative_table, t.initiative_table.raw())
-  KAL_CHECK(item_props, t.item_props)
-  KAL_CHECK(floor_map, t.floor_map.raw())
-  KAL_CHECK(floor_room_map, t.floor_room_map.raw())
-  KAL_CHECK(other_floor_map, t.other_floor_map.raw())
-  KAL_CHECK(view_cells, t.view_cells)
-  KAL_CHECK(explored_archive, t.explored_archive.raw())
-  KAL_CHECK(explored_floor, t.explored_floor.raw())
-  KAL_CHECK(explored_loaded, t.explored_loaded.raw())
-  KAL_CHECK(enemy_group_source, t.enemy_group_source)
-  KAL_CHECK(enemy_group_record, t.enemy_group_record.raw())
-  KAL_CHECK(enemy_monster_state, t.enemy_monster_state.raw())
-#undef KAL_CHECK
-  return {};
-}
 
 // Where the tables a save loaded to (`a`) differ from the game's (`b`), or "".
 // The save holds the settings packed in option_digits, which the start-up
@@ -290,7 +246,7 @@ class Player {
       throw Finding{"the unexpected-error screen (error " + std::to_string(rt.fatal_number()) + ")"};
     std::string screen = rt.text_dump_utf8();
     if (screen.find("ＤＡＴＡが違います") != std::string::npos) throw Finding{"the data error screen"};
-    std::string bad = non_finite_table(*game_);
+    std::string bad = first_non_finite_cell(*game_);
     if (!bad.empty()) throw Finding{"a cell of " + bad + " is NaN or infinite"};
     screen_ = std::hash<std::string>{}(screen);
   }

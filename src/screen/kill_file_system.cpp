@@ -7,13 +7,13 @@
 
 namespace kal {
 
-bool parse_kill_point(std::string_view spec, std::string& file, long& point) {
-  const std::size_t colon = spec.rfind(':');
+bool parse_kill_point(std::string_view argument, std::string& file, long& point) {
+  const std::size_t colon = argument.rfind(':');
   if (colon == std::string_view::npos || colon == 0) return false;
-  const std::string_view number = spec.substr(colon + 1);
+  const std::string_view number = argument.substr(colon + 1);
   const auto r = std::from_chars(number.data(), number.data() + number.size(), point);
   if (r.ec != std::errc() || r.ptr != number.data() + number.size() || point < 1) return false;
-  file.assign(spec.substr(0, colon));
+  file.assign(argument.substr(0, colon));
   for (char& c : file)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return true;

@@ -11,7 +11,7 @@
 namespace kal {
 
 // "NAME:N" (N from 1) into its parts: false when it is not of that form.
-bool parse_kill_point(std::string_view spec, std::string& file, long& point);
+bool parse_kill_point(std::string_view argument, std::string& file, long& point);
 
 // A file system over `inner` that kills the process before write point
 // `point` of `file` (its name in upper case, "KAL95-U.DAT").

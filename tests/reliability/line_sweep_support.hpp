@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/game.hpp"
+#include "state/finite_cells.hpp"
 #include "state/game_error.hpp"
 #include "state/sjis.hpp"
 
@@ -29,58 +30,14 @@ inline std::vector<std::string> hostile_corpus() {
           "Aアイウエオカ", "アイウエオカキクケコ", "ｱｲｳｴｵｶｷｸｹｺ", std::string(200, '7')};
 }
 
-// A number of the tables that is NaN or infinite, named; empty when every
-// number is finite.
+// A number of the tables or of the main program's cells that is NaN or
+// infinite, named; empty when every number is finite.
 inline std::string first_non_finite(const Game& g) {
-  std::string found;
-  const auto check = [&found](const char* name, const auto& cells) {
-    if (!found.empty()) return;
-    std::size_t i = 0;
-    for (const auto v : cells) {
-      if (!std::isfinite(static_cast<double>(v))) {
-        found = std::string(name) + "[" + std::to_string(i) + "]";
-        return;
-      }
-      ++i;
-    }
-  };
-#define KAL_SWEEP_CHECK(member) check(#member, g.member.raw())
-  KAL_SWEEP_CHECK(character_fields);
-  KAL_SWEEP_CHECK(character_wide);
-  KAL_SWEEP_CHECK(party_table);
-  KAL_SWEEP_CHECK(game_state);
-  KAL_SWEEP_CHECK(adventure_totals);
-  KAL_SWEEP_CHECK(zone_state);
-  KAL_SWEEP_CHECK(monster_kill_flags);
-  KAL_SWEEP_CHECK(item_stock_digits);
-  KAL_SWEEP_CHECK(fixed_random_table);
-  KAL_SWEEP_CHECK(class_table);
-  KAL_SWEEP_CHECK(class_exp_factor);
-  KAL_SWEEP_CHECK(spell_table);
-  KAL_SWEEP_CHECK(race_base_attributes);
-  KAL_SWEEP_CHECK(member_record);
-  KAL_SWEEP_CHECK(saved_party_order);
-  KAL_SWEEP_CHECK(enemy_group_count);
-  KAL_SWEEP_CHECK(enemy_group_unidentified);
-  KAL_SWEEP_CHECK(enemy_monster_agility);
-  KAL_SWEEP_CHECK(enemy_group_mp);
-  KAL_SWEEP_CHECK(initiative_table);
-  KAL_SWEEP_CHECK(item_props);
-  KAL_SWEEP_CHECK(floor_map);
-  KAL_SWEEP_CHECK(floor_room_map);
-  KAL_SWEEP_CHECK(other_floor_map);
-  KAL_SWEEP_CHECK(view_cells);
-  KAL_SWEEP_CHECK(explored_archive);
-  KAL_SWEEP_CHECK(explored_floor);
-  KAL_SWEEP_CHECK(explored_loaded);
-  KAL_SWEEP_CHECK(enemy_group_source);
-  KAL_SWEEP_CHECK(enemy_group_record);
-  KAL_SWEEP_CHECK(enemy_monster_state);
-#undef KAL_SWEEP_CHECK
+  const std::string found = first_non_finite_cell(g);
+  if (!found.empty()) return found;
   const float main_cells[] = {g.simple_shop_display, g.picture_loading, g.save_key,    g.save_check_value,
                               g.banner_step,         g.entry_floor,     g.resume_flag, g.bonus_return_position};
-  check("main program cells", main_cells);
-  return found;
+  return first_non_finite_in("main program cells", main_cells);
 }
 
 // Thrown by a sweep's backend when the game waits and nothing is left to give.

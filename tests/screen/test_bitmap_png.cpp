@@ -30,7 +30,7 @@ void le32(Bytes& b, std::uint32_t v) {
 }
 
 // A BMP file with a 40-byte header; `rows` are the stored pixel rows, padding included.
-struct BmpSpec {
+struct BmpLayout {
   std::int32_t width = 0, height = 0;
   int bpp = 24;
   std::uint32_t compression = 0;
@@ -39,7 +39,7 @@ struct BmpSpec {
   Bytes pixels;
 };
 
-Bytes make_bmp(const BmpSpec& s) {
+Bytes make_bmp(const BmpLayout& s) {
   Bytes info;
   le32(info, 40);
   le32(info, static_cast<std::uint32_t>(s.width));
@@ -65,8 +65,8 @@ Bytes make_bmp(const BmpSpec& s) {
 }
 
 // 2 x 2, 24 bits, bottom-up: the file's first row is the picture's bottom row.
-BmpSpec rgb24() {
-  BmpSpec s;
+BmpLayout rgb24() {
+  BmpLayout s;
   s.width = 2;
   s.height = 2;
   s.pixels = {0x03, 0x02, 0x01, 0x06, 0x05, 0x04, 0, 0,   // bottom: 010203, 040506
@@ -91,13 +91,13 @@ int error_code(const Bytes& bytes) {
 
 TEST(Bmp, Decodes24BitBottomUpAndTopDown) {
   expect_pixels(decode_bmp(make_bmp(rgb24())), 2, 2, {0x102030, 0x405060, 0x010203, 0x040506});
-  BmpSpec s = rgb24();
+  BmpLayout s = rgb24();
   s.height = -2;
   expect_pixels(decode_bmp(make_bmp(s)), 2, 2, {0x010203, 0x040506, 0x102030, 0x405060});
 }
 
 TEST(Bmp, DecodesPaletteDepths) {
-  BmpSpec s;
+  BmpLayout s;
   s.width = 3;
   s.height = 1;
   s.bpp = 8;
@@ -118,7 +118,7 @@ TEST(Bmp, DecodesPaletteDepths) {
 }
 
 TEST(Bmp, DecodesSixteenAndThirtyTwoBits) {
-  BmpSpec s;
+  BmpLayout s;
   s.width = 2;
   s.height = 1;
   s.bpp = 16;  // 5-5-5
@@ -136,8 +136,8 @@ TEST(Bmp, DecodesSixteenAndThirtyTwoBits) {
 }
 
 // 4 x 2, RLE8: a run, the end of a row, literal indices, the end of the picture.
-BmpSpec rle8() {
-  BmpSpec s;
+BmpLayout rle8() {
+  BmpLayout s;
   s.width = 4;
   s.height = 2;
   s.bpp = 8;
@@ -151,7 +151,7 @@ BmpSpec rle8() {
 }
 
 TEST(Bmp, DecodesRunLengthEncodedPictures) {
-  BmpSpec s = rle8();
+  BmpLayout s = rle8();
   expect_pixels(decode_bmp(make_bmp(s)), 4, 2,
                 {0x222222, 0x111111, 0x222222, 0x000000, 0x111111, 0x111111, 0x111111, 0x000000});
   s.bpp = 4;
@@ -181,11 +181,11 @@ TEST(Bmp, DecodesARunLengthFileOfAnotherEncoder) {
 }
 
 TEST(Bmp, EveryTruncationIsError63) {
-  BmpSpec plain;
+  BmpLayout plain;
   plain.width = 4;  // rows of 12 bytes: no padding to forgive
   plain.height = 3;
   plain.pixels = Bytes(36, 0x7F);
-  for (const BmpSpec& s : {plain, rle8()}) {
+  for (const BmpLayout& s : {plain, rle8()}) {
     const Bytes whole = make_bmp(s);
     ASSERT_EQ(error_code(whole), 0);
     for (std::size_t n = 0; n < whole.size(); ++n) {
@@ -198,29 +198,29 @@ TEST(Bmp, EveryTruncationIsError63) {
 
 TEST(Bmp, GarbageAndAbsurdHeadersAreError63) {
   const auto with = [](auto change) {
-    BmpSpec s = rgb24();
+    BmpLayout s = rgb24();
     change(s);
     return make_bmp(s);
   };
   const Bytes cases[] = {
       Bytes{'G', 'I', 'F', '8', '9', 'a'},
       Bytes(200, 0x42),
-      with([](BmpSpec& s) { s.width = 0; }),
-      with([](BmpSpec& s) { s.height = 0; }),
-      with([](BmpSpec& s) { s.width = -2; }),
-      with([](BmpSpec& s) { s.height = INT32_MIN; }),
-      with([](BmpSpec& s) { s.width = 0x7FFFFFFF; }),
-      with([](BmpSpec& s) { s.width = 100000, s.height = 100000; }),
+      with([](BmpLayout& s) { s.width = 0; }),
+      with([](BmpLayout& s) { s.height = 0; }),
+      with([](BmpLayout& s) { s.width = -2; }),
+      with([](BmpLayout& s) { s.height = INT32_MIN; }),
+      with([](BmpLayout& s) { s.width = 0x7FFFFFFF; }),
+      with([](BmpLayout& s) { s.width = 100000, s.height = 100000; }),
       // Refused from the header, before a 14 GB picture is allocated.
-      with([](BmpSpec& s) { s.width = 60000, s.height = 60000; }),
-      with([](BmpSpec& s) { s.width = 16385, s.height = 1; }),
-      with([](BmpSpec& s) { s.width = 4097, s.height = 4096; }),
-      with([](BmpSpec& s) { s.bpp = 7; }),
-      with([](BmpSpec& s) { s.compression = 4; }),  // JPEG inside
-      with([](BmpSpec& s) { s.compression = 5; }),  // PNG inside
-      with([](BmpSpec& s) { s.compression = 0x80000000; }),
-      with([](BmpSpec& s) { s.compression = 1; }),  // RLE8 with 24 bits
-      with([](BmpSpec& s) {  // an index beyond the stored palette
+      with([](BmpLayout& s) { s.width = 60000, s.height = 60000; }),
+      with([](BmpLayout& s) { s.width = 16385, s.height = 1; }),
+      with([](BmpLayout& s) { s.width = 4097, s.height = 4096; }),
+      with([](BmpLayout& s) { s.bpp = 7; }),
+      with([](BmpLayout& s) { s.compression = 4; }),  // JPEG inside
+      with([](BmpLayout& s) { s.compression = 5; }),  // PNG inside
+      with([](BmpLayout& s) { s.compression = 0x80000000; }),
+      with([](BmpLayout& s) { s.compression = 1; }),  // RLE8 with 24 bits
+      with([](BmpLayout& s) {  // an index beyond the stored palette
         s.bpp = 8, s.width = 3, s.height = 1;
         s.palette = {0x000000, 0xFF8000, 0x123456};
         s.pixels = {2, 1, 0xFF, 0};
@@ -237,7 +237,7 @@ TEST(Bmp, GarbageAndAbsurdHeadersAreError63) {
 TEST(Bmp, APaletteCountBeyondTheStoredEntriesUsesTheStoredOnes) {
   // The header counts 200 colours where the file stores one: the pixels, found
   // by their offset, still show the entry that is there.
-  BmpSpec p;
+  BmpLayout p;
   p.width = 1;
   p.height = 1;
   p.bpp = 8;

@@ -77,7 +77,7 @@ TEST(WritePoints, AWatcherSkipsOrFailsAPoint) {
 
 TEST(WritePoints, KillPointsAndTemporaryNames) {
   struct Case {
-    const char* spec;
+    const char* argument;
     bool ok;
     const char* file;
     long point;
@@ -90,10 +90,10 @@ TEST(WritePoints, KillPointsAndTemporaryNames) {
   for (const Case& c : cases) {
     std::string file;
     long point = 0;
-    EXPECT_EQ(parse_kill_point(c.spec, file, point), c.ok) << c.spec;
+    EXPECT_EQ(parse_kill_point(c.argument, file, point), c.ok) << c.argument;
     if (c.ok) {
-      EXPECT_EQ(file, c.file) << c.spec;
-      EXPECT_EQ(point, c.point) << c.spec;
+      EXPECT_EQ(file, c.file) << c.argument;
+      EXPECT_EQ(point, c.point) << c.argument;
     }
   }
   EXPECT_EQ(write_point_file_name("/game/.~kal-kal95-u.dat.tmp"), "KAL95-U.DAT");

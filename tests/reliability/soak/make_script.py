@@ -208,7 +208,7 @@ SPECULATIVE = 12  # Enter keys offered to a fight at once
 
 def play_fights(base):
     # Each line with its origin: "base", "fight" (an answer known to be
-    # needed), "spec" (an Enter offered ahead), "note" (after the chest).
+    # needed), "ahead" (an Enter offered ahead), "note" (after the chest).
     lines = [(l, "base") for l in base]
     start = next(i for i, (l, _) in enumerate(lines) if l == "key N")
     for _ in range(2000):
@@ -228,7 +228,7 @@ def play_fights(base):
                 sys.exit("the game did not reach line %d (%s)" % (i, text))
             following = lines[i + 1][1] if i + 1 < len(lines) else None
             if any(w in shot for w in FIGHT_WAITS):
-                answer = [("key ENTER", "spec")] * SPECULATIVE
+                answer = [("key ENTER", "ahead")] * SPECULATIVE
             elif NEGOTIATION in shot:
                 answer = [("key 1", "fight")]
             elif CHEST in shot and not forced:
@@ -243,18 +243,18 @@ def play_fights(base):
             if answer is None:
                 # Nothing to answer: Enter keys offered ahead are not needed.
                 j = i + 1
-                while j < len(lines) and lines[j][1] in ("spec", "note"):
+                while j < len(lines) and lines[j][1] in ("ahead", "note"):
                     j += 1
                 if j > i + 1:
                     del lines[i + 1:j]
                     changed = True
                     break
                 continue
-            if following in ("spec", "note", "fight", "force"):
+            if following in ("ahead", "note", "fight", "force"):
                 if lines[i + 1][0] == answer[0][0]:
                     continue  # the next line answers already
                 j = i + 1
-                while j < len(lines) and lines[j][1] in ("spec", "note"):
+                while j < len(lines) and lines[j][1] in ("ahead", "note"):
                     j += 1
                 if j == i + 1:
                     continue  # an answer made on purpose
