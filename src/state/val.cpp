@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -35,6 +36,10 @@ double hex_val(std::string_view s) {
 }  // namespace
 
 double VAL(std::string_view s) {
+#if defined(KALDERON_PLANT_VAL_NAN)
+  // Planted fault of a test configuration: a number no prompt may store.
+  if (s == "1E+39") return std::numeric_limits<double>::quiet_NaN();
+#endif
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
   if (s.size() - i >= 2 && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h')) return hex_val(s.substr(i + 2));
