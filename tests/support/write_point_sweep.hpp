@@ -27,8 +27,11 @@ using DirFiles = std::map<std::string, std::string>;  // name -> bytes
 inline const std::filesystem::path sweep_dir = "/game";
 
 inline void load_dir(MemoryFileSystem& fs, const DirFiles& files) {
-  fs.files.clear();
-  for (const auto& [name, bytes] : files) fs.files[sweep_dir / name] = bytes;
+  // The files of the same names keep their room: a sweep loads one directory
+  // thousands of times.
+  for (auto it = fs.files.begin(); it != fs.files.end();)
+    it = files.count(it->first.filename().string()) ? std::next(it) : fs.files.erase(it);
+  for (const auto& [name, bytes] : files) fs.files[sweep_dir / name].assign(bytes);
 }
 
 inline DirFiles dir_of(const MemoryFileSystem& fs) {
@@ -101,7 +104,7 @@ inline long sweep_crash_points(const DirFiles& before, const std::string& file,
     write(files);
     points = watched.points(file);
   }
-  EXPECT_EQ(bad_point, 0) << "a crash at that point of " << file << " leaves a changed directory";
+  if (bad_point != 0) ADD_FAILURE() << "a crash at point " << bad_point << " of " << file << " leaves a changed directory";
 
   long frozen_runs = 0;
   MemoryFileSystem memory;
