@@ -155,6 +155,14 @@ void party_in_labyrinth(Game& g) {
   g.global_record(gr::labyrinth_number) = 0;
 }
 
+// The party on cell (x, y), which holds `code`.
+void stand_on(Game& g, int x, int y, int code) {
+  g.floor_map(x, y, layer::content) = static_cast<float>(code);
+  g.cell_x = x;
+  g.cell_y = y;
+  g.cell_code = code;
+}
+
 const Saver savers[] = {
     {"PartyWiped",
      [](Session& s) {
@@ -165,10 +173,7 @@ const Saver savers[] = {
     {"LostInRock",
      [](Session& s) {
        party_in_labyrinth(s.g);
-       s.g.floor_map(7, 13, layer::content) = content::rock;
-       s.g.cell_x = 7;
-       s.g.cell_y = 13;
-       s.g.cell_code = content::rock;
+       stand_on(s.g, 7, 13, content::rock);
        s.key('c', s.backend.idle_polls + 50);
        EXPECT_EQ(lost_in_rock_event(s.g), CellEventEnd::leave(Place::TownMusic));
      }},
@@ -184,12 +189,8 @@ const Saver savers[] = {
      [](Session& s) {
        party_in_labyrinth(s.g);
        Game& g = s.g;
-       g.party_table[pt::current_floor] = 30000;
-       g.party_table[pt::deepest_floor] = 30000;
-       g.floor_map(12, 7, layer::content) = content::final_cell;
-       g.cell_x = 12;
-       g.cell_y = 7;
-       g.cell_code = content::final_cell;
+       g.party_table[pt::current_floor] = g.party_table[pt::deepest_floor] = 30000;
+       stand_on(g, 12, 7, content::final_cell);
        const long t0 = s.backend.idle_polls;
        s.key('Y', t0 + 10);
        s.press(200, 300, t0 + 30);  // YES to the second question
