@@ -141,6 +141,8 @@ struct Saver {
   std::function<void(Session&)> play;
 };
 
+void PrintTo(const Saver& s, std::ostream* os) { *os << s.name; }
+
 // A party of three on floor 23 of labyrinth 0.
 void party_in_labyrinth(Game& g) {
   g.game_state[gs::message_wait] = 0;

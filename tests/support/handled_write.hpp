@@ -19,6 +19,37 @@
 
 namespace kal::testing {
 
+// A game on a file system of the test's, whose runs start from the same
+// tables (a fresh copy, when asked) and the same generator.
+struct GameOnFiles {
+  GameOnFiles(FileSystem& fs, const GameTables& tables)
+      : rt{RuntimeParts{backend, clock, fs, music, sweep_dir}}, tables_(std::make_unique<GameTables>(tables)) {
+    static_cast<GameTables&>(g) = *tables_;
+    start_rng_ = g.rng;
+  }
+  // Before a run: the generator back at its start, the tables too when
+  // `fresh_tables`; no input scheduled, and a wait nobody ends fails.
+  void restart(bool fresh_tables) {
+    if (fresh_tables) static_cast<GameTables&>(g) = *tables_;
+    g.rng = start_rng_;
+    backend.script.clear();
+    backend.give_up_after = backend.idle_polls + 10000;
+  }
+
+  ScheduledBackend backend;
+  ManualClock clock{LocalTime{2026, 12, 1, 10, 0, 0}};
+  SilentMusicDevice music;
+  Runtime rt;
+
+ private:
+  std::unique_ptr<Game> game_ = std::make_unique<Game>(rt);
+  std::unique_ptr<GameTables> tables_;
+  Rng start_rng_;
+
+ public:
+  Game& g = *game_;
+};
+
 struct HandledWrite {
   // A failure: the write point of the file counted from the start of the
   // attempt it fails (the first write, or the handler's retry after the
@@ -46,13 +77,7 @@ struct HandledWrite {
   // `fresh_tables`: each run starts from a copy of `tables` (for an `op`
   // that changes them); otherwise only the generator is set back.
   HandledWrite(std::string file, const GameTables& tables, DirFiles before, bool fresh_tables = true)
-      : file_(std::move(file)),
-        tables_(std::make_unique<GameTables>(tables)),
-        fresh_tables_(fresh_tables),
-        before(std::move(before)) {
-    static_cast<GameTables&>(g) = *tables_;
-    start_rng_ = g.rng;
-  }
+      : file_(std::move(file)), game_(fs_, tables), fresh_tables_(fresh_tables), before(std::move(before)) {}
 
   // `op` with `failures`, one after the other; each wait is answered with a
   // key, the last one with a window close when `close_in_last_wait`. A window
@@ -60,26 +85,24 @@ struct HandledWrite {
   // The first run (no failures) is the unfailed write the others are held to.
   Run run(const std::function<void(Game&)>& op, std::vector<Failure> failures, bool close_in_last_wait) {
     Run r;
-    if (fresh_tables_) static_cast<GameTables&>(g) = *tables_;
-    g.rng = start_rng_;
+    game_.restart(fresh_tables_);
     load_dir(memory_, before);
     failures_ = std::move(failures);
     next_failure_ = 0;
     seen_ = 0;
     run_ = &r;
-    backend_.script.clear();
-    backend_.give_up_after = backend_.idle_polls + 10000;
-    long answered_at = backend_.idle_polls;
-    backend_.on_pump = [&](long idle) {
+    ScheduledBackend& backend = game_.backend;
+    long answered_at = backend.idle_polls;
+    backend.on_pump = [&](long idle) {
       if (idle <= answered_at) return;  // not waiting yet, or the answer not taken yet
       answered_at = idle;
       Wait w;
       w.message = message_row();
       w.old_dir = same_dir(before);
-      w.nothing_open = !rt_.files().is_open();
+      w.nothing_open = !game_.rt.files().is_open();
       r.waits.push_back(std::move(w));
       const bool close = close_in_last_wait && r.waits.size() == failures_.size();
-      backend_.script.push_back({idle, close ? InputEvent{InputEvent::Kind::Quit, 0, {}, 0, 0, 0}
+      backend.script.push_back({idle, close ? InputEvent{InputEvent::Kind::Quit, 0, {}, 0, 0, 0}
                                              : InputEvent{InputEvent::Kind::Key, 'k', {}, 0, 0, 0}});
     };
     try {
@@ -87,9 +110,9 @@ struct HandledWrite {
     } catch (const WindowClosed&) {
       r.closed = true;
       r.message_at_close = message_row();
-      rt_.files().close_all();
+      game_.rt.files().close_all();
     }
-    backend_.on_pump = nullptr;
+    backend.on_pump = nullptr;
     run_ = nullptr;
     if (!clean_known_) {
       clean_known_ = true;
@@ -117,7 +140,7 @@ struct HandledWrite {
  private:
   std::string message_row() const {
     std::string m;
-    for (int c = 22; c < 50; ++c) m += static_cast<char>(rt_.text().cell(c, 23).byte);
+    for (int c = 22; c < 50; ++c) m += static_cast<char>(game_.rt.text().cell(c, 23).byte);
     return m;
   }
   // The watcher: the points of the file, counted per attempt; the temporary
@@ -145,8 +168,6 @@ struct HandledWrite {
 
   std::string file_;
   std::filesystem::path temp_path_ = sweep_dir / temp_name_of(file_);
-  ScheduledBackend backend_;
-  ManualClock clock_{LocalTime{2026, 12, 1, 10, 0, 0}};
   MemoryFileSystem memory_;
   std::vector<Failure> failures_;
   std::size_t next_failure_ = 0;
@@ -157,16 +178,56 @@ struct HandledWrite {
   std::vector<std::size_t> lengths_;  // its temporary's length at each point
   Run* run_ = nullptr;
   WritePointFileSystem fs_{memory_, [this](const std::string& f, long) { return watch(f); }};
-  SilentMusicDevice music_;
-  Runtime rt_{RuntimeParts{backend_, clock_, fs_, music_, sweep_dir}};
-  std::unique_ptr<Game> game_ = std::make_unique<Game>(rt_);
-  std::unique_ptr<GameTables> tables_;
+  GameOnFiles game_;
   bool fresh_tables_;
-  Rng start_rng_;
 
  public:
-  Game& g = *game_;
+  Game& g = game_.g;
   const DirFiles before;
+};
+
+// A file system that passes every call to the one it is pointed at.
+class SwitchedFileSystem final : public FileSystem {
+ public:
+  FileSystem* target = nullptr;
+  int read_all(const std::filesystem::path& f, std::string& out) override { return target->read_all(f, out); }
+  int create_new(const std::filesystem::path& f, Handle& h) override { return target->create_new(f, h); }
+  int write_all(Handle h, std::string_view b) override { return target->write_all(h, b); }
+  int sync(Handle h) override { return target->sync(h); }
+  int close(Handle h) override { return target->close(h); }
+  int rename(const std::filesystem::path& a, const std::filesystem::path& b) override { return target->rename(a, b); }
+  int sync_dir(const std::filesystem::path& d) override { return target->sync_dir(d); }
+  int unlink(const std::filesystem::path& f) override { return target->unlink(f); }
+  bool exists(const std::filesystem::path& f) override { return target->exists(f); }
+  int list_dir(const std::filesystem::path& d, std::vector<std::string>& names) override {
+    return target->list_dir(d, names);
+  }
+};
+
+// One game for the crash sweeps of a whole game step (write_point_sweep.hpp):
+// each run of op() starts from the same tables and generator, on the file
+// system the sweep gives it, and finds `answer` typed at each of its waits.
+struct SweptGame {
+  SweptGame(const GameTables& tables, int answer) : game_(files_, tables), answer_(answer) {}
+
+  DiskOp op(std::function<void(Game&)> step) {
+    return [this, step = std::move(step)](FileSystem& fs) {
+      files_.target = &fs;
+      game_.restart(true);
+      ScheduledBackend& backend = game_.backend;
+      backend.on_pump = [this, &backend](long idle) {
+        if (backend.script.empty()) backend.key(answer_, idle);
+      };
+      step(game_.g);
+      game_.rt.files().close_all();  // the game would go on; after a crash the disk is frozen anyway
+      backend.on_pump = nullptr;
+    };
+  }
+
+ private:
+  SwitchedFileSystem files_;
+  GameOnFiles game_;
+  int answer_;
 };
 
 struct HandledSweep {
