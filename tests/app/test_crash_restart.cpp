@@ -7,6 +7,8 @@
 
 #include "app_test_support.hpp"
 #include "../support/crashing_file_system.hpp"
+#include "../support/handled_write.hpp"
+#include "app/start_up.hpp"
 #include "files/play_log.hpp"
 #include "files/save_file.hpp"
 #include "files/save_layout.hpp"
@@ -128,6 +130,20 @@ TEST(CrashRestart, AStaleTemporaryBesideTheSaveIsNotReadAndTheSaveLoads) {
     ASSERT_TRUE(save::read_save_bytes(dir.read("KAL95-U.DAT"), *saved).ok());
     EXPECT_EQ(saved->character_wide(0, wide::char_gold), shipped->character_wide(0, wide::char_gold));
   }
+}
+
+// The play log's start append at start-up: at every point each disk code's
+// message, the wait with the old log, and after the answers the log of a
+// start that never failed; a window closed in the wait leaves the old log.
+TEST(CrashRestart, TheStartAppendAnswersEachDiskErrorAtEveryPoint) {
+  GameDir dir;
+  const std::string old_log = file_of({play_start_line("26/11/30", "09:00:00"), play_end_line("26/11/30", "09:10:00")});
+  const DirFiles before = {{"KALDER-S.DAT", dir.read("KALDER-S.DAT")},
+                           {"KAL95-U.DAT", dir.read("KAL95-U.DAT")},
+                           {"RECORD.DAT", old_log}};
+  auto tables = std::make_unique<GameTables>();
+  EXPECT_EQ(sweep_handled_points("RECORD.DAT", *tables, before, [](Game& g) { EXPECT_EQ(start_up(g), Place::Town); }),
+            1 + 1 + 3);  // the copy of the old lines, the start line, the 0x1A, the fsync, the rename
 }
 
 // Every other screen that saves, crashed at the save's first point, its

@@ -284,8 +284,13 @@ inline long sweep_handled_points(const std::string& file, const GameTables& tabl
     }
     ++closed;
   }
+  const std::string which = !how.every_point ? "the points crashed whole"
+                            : how.shards == 1
+                                ? "every point"
+                                : "every point p with p MOD " + std::to_string(how.shards) + " = " +
+                                      std::to_string(how.shard);
   std::printf("disk errors answered: %ld at %s's points (each code at %s), windows closed in the wait: %ld\n",
-              answered, file.c_str(), how.every_point ? "every point" : "the points crashed whole", closed);
+              answered, file.c_str(), which.c_str(), closed);
   return points;
 }
 
