@@ -9,6 +9,9 @@
 #include "screen/game_files.hpp"
 #include "screen/game_path.hpp"
 #include "state/arith.hpp"
+#if defined(KALDERON_PLANT_SAVE_IN_PLACE)
+#include "state/game_error.hpp"
+#endif
 
 namespace kal::save {
 
@@ -30,7 +33,23 @@ SaveImage prepare_save(GameTables& t, Rng& rng, float simple_shop_display) {
   return image;
 }
 
-void write_save_file(GameFiles& files, const SaveImage& image) { write_text_file(files, save_file_name, image.lines); }
+void write_save_file(GameFiles& files, const SaveImage& image) {
+#if defined(KALDERON_PLANT_SAVE_IN_PLACE)
+  // Planted fault (test configuration only): the save written in place over
+  // the old file, without a temporary and a rename.
+  FileSystem& fs = files.fs();
+  const std::filesystem::path path = map_game_path(save_file_name, files.game_dir(), fs);
+  fs.unlink(path);
+  FileSystem::Handle h = -1;
+  if (int e = fs.create_new(path, h)) raise_error(error_code_from_errno(e), path.string());
+  for (const std::string& line : image.lines) fs.write_all(h, line + "\r\n");
+  fs.write_all(h, "\x1A");
+  fs.sync(h);
+  fs.close(h);
+#else
+  write_text_file(files, save_file_name, image.lines);
+#endif
+}
 
 SaveImage save_game(GameTables& t, Rng& rng, GameFiles& files, float simple_shop_display) {
   SaveImage image = prepare_save(t, rng, simple_shop_display);

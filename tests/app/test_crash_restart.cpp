@@ -7,9 +7,23 @@
 
 #include "app_test_support.hpp"
 #include "../support/crashing_file_system.hpp"
+#include "../support/handled_write.hpp"
+#include "app/start_up.hpp"
 #include "files/play_log.hpp"
+#include "files/save_file.hpp"
 #include "files/save_layout.hpp"
+#include "files/save_writer.hpp"
+#include "game/party_wiped.hpp"
+#include "labyrinth/cell_events.hpp"
+#include "labyrinth/deepest_floor.hpp"
+#include "labyrinth/floor_encoding.hpp"
+#include "labyrinth/mystery_shop.hpp"
+#include "../labyrinth/test_floor_support.hpp"
+#include "party/camp_leave.hpp"
+#include "rules/combat_values.hpp"
 #include "screen/game_path.hpp"
+#include "state/encodings.hpp"
+#include "state/rng.hpp"
 
 namespace kal::testing {
 namespace {
@@ -87,6 +101,182 @@ TEST(CrashRestart, AFreshStartAfterACrashReachesTheTownAndTheNextSaveLeavesNoTem
   }
   std::printf("whole-program crash points tested: %zu\n", points.size());
 }
+
+// A temporary left beside KAL95-U.DAT by a crash is never read as the save,
+// whatever it holds: a start loads KAL95-U.DAT, and its save and quit
+// replaces the temporary and leaves none.
+TEST(CrashRestart, AStaleTemporaryBesideTheSaveIsNotReadAndTheSaveLoads) {
+  std::string other_save;
+  {
+    GameDir dir;
+    auto t = std::make_unique<GameTables>();
+    ASSERT_TRUE(save::read_save_bytes(dir.read("KAL95-U.DAT"), *t).ok());
+    t->character_wide(0, wide::char_gold) += 123456;
+    Rng rng;
+    other_save = save::save_file_bytes(save::prepare_save(*t, rng, 0).lines);
+  }
+  for (const std::string& stale : {other_save, other_save.substr(0, 1000), std::string("\x1A")}) {
+    GameDir dir;
+    auto shipped = std::make_unique<GameTables>();
+    ASSERT_TRUE(save::read_save_bytes(dir.read("KAL95-U.DAT"), *shipped).ok());
+    dir.write(".~kal-KAL95-U.DAT.tmp", stale);
+    Session s(dir);
+    save_and_quit(s);
+    EXPECT_EQ(s.banners, town_reached);
+    EXPECT_EQ(s.g.character_wide(0, wide::char_gold), shipped->character_wide(0, wide::char_gold))
+        << "the game holds the save's tables, not the temporary's";
+    EXPECT_TRUE(temporaries(dir).empty());
+    auto saved = std::make_unique<GameTables>();
+    ASSERT_TRUE(save::read_save_bytes(dir.read("KAL95-U.DAT"), *saved).ok());
+    EXPECT_EQ(saved->character_wide(0, wide::char_gold), shipped->character_wide(0, wide::char_gold));
+  }
+}
+
+// The play log's start append at start-up: at every point each disk code's
+// message, the wait with the old log, and after the answers the log of a
+// start that never failed; a window closed in the wait leaves the old log.
+TEST(CrashRestart, TheStartAppendAnswersEachDiskErrorAtEveryPoint) {
+  GameDir dir;
+  const std::string old_log = file_of({play_start_line("26/11/30", "09:00:00"), play_end_line("26/11/30", "09:10:00")});
+  const DirFiles before = {{"KALDER-S.DAT", dir.read("KALDER-S.DAT")},
+                           {"KAL95-U.DAT", dir.read("KAL95-U.DAT")},
+                           {"RECORD.DAT", old_log}};
+  auto tables = std::make_unique<GameTables>();
+  EXPECT_EQ(sweep_handled_points("RECORD.DAT", *tables, before, [](Game& g) { EXPECT_EQ(start_up(g), Place::Town); }),
+            1 + 1 + 3);  // the copy of the old lines, the start line, the 0x1A, the fsync, the rename
+}
+
+// Every other screen that saves, crashed at the save's first point, its
+// last line and its three closing points: the save is its old or its new
+// version, a fresh start reaches the town, and its save and quit leaves no
+// temporary.
+struct Saver {
+  const char* name;
+  // From a game loaded from the shipped save and quit unsaved at the town:
+  // the party set where the screen saves, the answers scheduled, the screen.
+  std::function<void(Session&)> play;
+};
+
+void PrintTo(const Saver& s, std::ostream* os) { *os << s.name; }
+
+// A party of three on floor 23 of labyrinth 0.
+void party_in_labyrinth(Game& g) {
+  g.game_state[gs::message_wait] = 0;
+  g.game_state[gs::quit_unsaved] = 0;
+  g.game_state[gs::music_off] = 2;
+  g.party_table[pt::party_size] = 0;
+  for (int slot : {4, 9, 2}) add_member(g, slot, 1, 1102);
+  g.party_table[pt::current_floor] = 23;
+  g.party_table[pt::party_position] = 10512;
+  g.party_table[pt::deepest_floor] = 25;
+  g.entry_floor = 23;
+  g.global_record(gr::labyrinth_number) = 0;
+}
+
+// The party on cell (x, y), which holds `code`.
+void stand_on(Game& g, int x, int y, int code) {
+  g.floor_map(x, y, layer::content) = static_cast<float>(code);
+  g.cell_x = x;
+  g.cell_y = y;
+  g.cell_code = code;
+}
+
+const Saver savers[] = {
+    {"PartyWiped",
+     [](Session& s) {
+       party_in_labyrinth(s.g);
+       s.key('b', s.backend.idle_polls + 200);
+       EXPECT_EQ(party_wiped(s.g), Place::TownMusic);
+     }},
+    {"LostInRock",
+     [](Session& s) {
+       party_in_labyrinth(s.g);
+       stand_on(s.g, 7, 13, content::rock);
+       s.key('c', s.backend.idle_polls + 50);
+       EXPECT_EQ(lost_in_rock_event(s.g), CellEventEnd::leave(Place::TownMusic));
+     }},
+    {"CampSaveAndQuit",
+     [](Session& s) {
+       party_in_labyrinth(s.g);
+       s.g.game_state[gs::explored_save_off] = 0;
+       s.g.game_state[gs::floor_left] = 23;
+       s.key('Y', s.backend.idle_polls + 10);
+       EXPECT_EQ(leave_camp(s.g, 6), Place::PlayEnd);
+     }},
+    {"DeepestFloorRenewal",
+     [](Session& s) {
+       party_in_labyrinth(s.g);
+       Game& g = s.g;
+       g.party_table[pt::current_floor] = g.party_table[pt::deepest_floor] = 30000;
+       stand_on(g, 12, 7, content::final_cell);
+       const long t0 = s.backend.idle_polls;
+       s.key('Y', t0 + 10);
+       s.press(200, 300, t0 + 30);  // YES to the second question
+       EXPECT_EQ(deepest_part_reached(g), CellEventEnd::leave(Place::PlayEnd));
+     }},
+    {"MysteryShopTeleport",
+     [](Session& s) {
+       party_in_labyrinth(s.g);
+       Game& g = s.g;
+       g.fixed_random_table = test::labyrinth_table(0);
+       g.game_state[gs::explored_save_off] = 1;
+       g.party_table[pt::current_floor] = 256;
+       g.party_table[pt::deepest_floor] = 256;
+       g.entry_floor = 256;
+       g.party_table[pt::party_position] = pack_position({1, 3, 4});
+       g.character_wide(9, wide::char_gold) = 25600;
+       g.game_state[gs::mystery_shop_kind] = 4;  // the teleport one floor down
+       const long t0 = s.backend.idle_polls;
+       s.key('2', t0 + 10);  // the second member goes in
+       s.key('Y', t0 + 20);
+       EXPECT_EQ(mystery_shop(g), Place::ReturnToExploration);
+     }},
+};
+
+class OtherSaverCrash : public ::testing::TestWithParam<Saver> {};
+
+TEST_P(OtherSaverCrash, AtTheFirstLastAndClosingPointsLeavesTheOldOrNewSaveAndAFreshStartReachesTheTown) {
+  const Saver& saver = GetParam();
+  const auto play = [&](GameDir& dir, FileSystem* under) {
+    Session s(dir, under);
+    s.key('#');
+    s.run();  // the shipped save loaded, quit unsaved at the town
+    saver.play(s);
+  };
+  std::string shipped, new_save;
+  {
+    GameDir dir;
+    shipped = dir.read("KAL95-U.DAT");
+    play(dir, nullptr);
+    new_save = dir.read("KAL95-U.DAT");
+    ASSERT_NE(new_save, shipped);
+  }
+  const long last = save::lines_with_tail + 3;
+  long tested = 0;
+  for (long point : {1L, last - 3, last - 2, last - 1, last}) {
+    SCOPED_TRACE(std::string(saver.name) + " point " + std::to_string(point));
+    GameDir dir;
+    {
+      PosixFileSystem posix;
+      CrashingFileSystem crashing(posix, "KAL95-U.DAT", point);
+      play(dir, &crashing);
+      EXPECT_TRUE(crashing.crashed());
+    }
+    const std::string left = dir.read("KAL95-U.DAT");
+    EXPECT_TRUE(left == shipped || left == new_save) << "the save is its old or its new version";
+    EXPECT_TRUE(dir.has(".~kal-KAL95-U.DAT.tmp")) << "the fresh start meets the crash's temporary beside the save";
+
+    Session fresh(dir);
+    save_and_quit(fresh);
+    EXPECT_EQ(fresh.banners, town_reached) << "the fresh start loads the save and reaches the town";
+    EXPECT_TRUE(temporaries(dir).empty());
+    ++tested;
+  }
+  std::printf("whole-program crash points tested: %ld of %s's save\n", tested, saver.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Savers, OtherSaverCrash, ::testing::ValuesIn(savers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kal::testing

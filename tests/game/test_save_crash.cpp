@@ -40,30 +40,37 @@ TEST(SaveCrash, ACrashAtEveryWritePointLeavesTheOldSaveAndTheNextSaveWorks) {
   EXPECT_EQ(points, save_points);
 }
 
-// Every point writes up to that point once: the points are split over two
-// tests.
+// Each handled code at every write point of the save: save_game's handler
+// around its writer, from lines made once (as save_game makes them). Every
+// point writes the save up to that point four times and then whole: the
+// points are split over six tests.
 class SaveDiskErrorPoints : public ::testing::TestWithParam<int> {};
 
-TEST_P(SaveDiskErrorPoints, LeaveTheOldSaveForTheRetry) {
+TEST_P(SaveDiskErrorPoints, EachCodeShowsItsMessageAndTheAnswerWritesTheUnfailedSave) {
   auto tables = std::make_unique<GameTables>(game_in_play());
   Rng rng;
   const save::SaveImage old_image = save::prepare_save(*tables, rng, save::testing::shop_display);
   const save::SaveImage new_image = save::prepare_save(*tables, rng, save::testing::shop_display);
   const DirFiles before = {{"KAL95-U.DAT", save::save_file_bytes(old_image.lines)}};
-  EXPECT_EQ(sweep_failure_points(
-                before, "KAL95-U.DAT", [&](GameFiles& f) { save::write_save_file(f, new_image); }, GetParam(), 2),
+  const auto handled_write = [&](Game& g) {
+    run_handled(g, where::save_write, [&] { save::write_save_file(g.rt.files(), new_image); });
+  };
+  EXPECT_EQ(sweep_handled_points("KAL95-U.DAT", *tables, before, handled_write,
+                                 {.every_point = true, .fresh_tables = false, .shard = GetParam(), .shards = 6}),
             save_points);
 }
 
-INSTANTIATE_TEST_SUITE_P(Half, SaveDiskErrorPoints, ::testing::Range(0, 2));
+INSTANTIATE_TEST_SUITE_P(Sixth, SaveDiskErrorPoints, ::testing::Range(0, 6));
 
-// The handler around save_game: each code's message and wait, and the save
-// that never failed after the answer; a window closed in the wait.
+// save_game whole (the tables prepared, the key drawn, then the handled
+// write) at the points the crash sweep runs whole.
 TEST(SaveCrash, EachDiskErrorShowsItsMessageAndTheAnswerWritesTheUnfailedSave) {
   auto tables = std::make_unique<GameTables>(game_in_play());
   Rng rng;
   const DirFiles before = {{"KAL95-U.DAT", save::save_file_bytes(save::prepare_save(*tables, rng, 0).lines)}};
-  EXPECT_EQ(sweep_handled_points("KAL95-U.DAT", *tables, before, [](Game& g) { save_game(g); }), save_points);
+  EXPECT_EQ(sweep_handled_points("KAL95-U.DAT", *tables, before, [](Game& g) { save_game(g); },
+                                 {.every_point = false}),
+            save_points);
 }
 
 }  // namespace

@@ -34,7 +34,10 @@ class MemoryFileSystem final : public FileSystem {
   int create_new(const std::filesystem::path& f, Handle& h) override {
     if (files.count(f)) return EEXIST;
     h = next_++;
-    handles_[h] = {f, &files[f]};
+    std::string& bytes = files[f];
+    bytes = std::move(spare_);  // the room of a file gone, so a sweep's thousands of writes allocate little
+    bytes.clear();
+    handles_[h] = {f, &bytes};
     return 0;
   }
   int write_all(Handle h, std::string_view bytes) override {
@@ -50,7 +53,10 @@ class MemoryFileSystem final : public FileSystem {
     if (it == files.end()) return ENOENT;
     std::string bytes = std::move(it->second);
     files.erase(it);
-    std::string* moved = &(files[to] = std::move(bytes));
+    const bool replaced = files.count(to) != 0;
+    std::string& target = files[to];
+    if (replaced && !open_path(to)) spare_ = std::move(target);
+    std::string* moved = &(target = std::move(bytes));
     for (auto& [h, open] : handles_) {
       if (open.path == to) open.bytes = nullptr;  // the replaced file lives on only for its handles
       if (open.path == from) open = {to, moved};
@@ -59,9 +65,16 @@ class MemoryFileSystem final : public FileSystem {
   }
   int sync_dir(const std::filesystem::path&) override { return 0; }
   int unlink(const std::filesystem::path& f) override {
-    for (auto& [h, open] : handles_)
-      if (open.path == f) open.bytes = nullptr;
-    return files.erase(f) ? 0 : ENOENT;
+    const auto it = files.find(f);
+    if (it == files.end()) return ENOENT;
+    if (open_path(f)) {
+      for (auto& [h, open] : handles_)
+        if (open.path == f) open.bytes = nullptr;
+    } else {
+      spare_ = std::move(it->second);
+    }
+    files.erase(it);
+    return 0;
   }
   bool exists(const std::filesystem::path& f) override { return files.count(f) != 0; }
   int list_dir(const std::filesystem::path& d, std::vector<std::string>& out) override {
@@ -74,7 +87,13 @@ class MemoryFileSystem final : public FileSystem {
     std::filesystem::path path;
     std::string* bytes;  // the file's bytes in `files`; null once it is unlinked or replaced
   };
+  bool open_path(const std::filesystem::path& f) const {
+    for (const auto& [h, open] : handles_)
+      if (open.path == f) return true;
+    return false;
+  }
   std::map<Handle, OpenFile> handles_;
+  std::string spare_;
   Handle next_ = 3;
 };
 

@@ -27,8 +27,11 @@ using DirFiles = std::map<std::string, std::string>;  // name -> bytes
 inline const std::filesystem::path sweep_dir = "/game";
 
 inline void load_dir(MemoryFileSystem& fs, const DirFiles& files) {
-  fs.files.clear();
-  for (const auto& [name, bytes] : files) fs.files[sweep_dir / name] = bytes;
+  // The files of the same names keep their room: a sweep loads one directory
+  // thousands of times.
+  for (auto it = fs.files.begin(); it != fs.files.end();)
+    it = files.count(it->first.filename().string()) ? std::next(it) : fs.files.erase(it);
+  for (const auto& [name, bytes] : files) fs.files[sweep_dir / name].assign(bytes);
 }
 
 inline DirFiles dir_of(const MemoryFileSystem& fs) {
@@ -41,14 +44,6 @@ inline std::string temp_name_of(const std::string& file) {
   return temp_path_for(sweep_dir / file).filename().string();
 }
 
-// Runs `write` once without a crash from `before`: the directory it leaves.
-inline DirFiles unfailed_write(const DirFiles& before, const std::function<void(GameFiles&)>& write) {
-  MemoryFileSystem fs;
-  load_dir(fs, before);
-  GameFiles files(sweep_dir, fs);
-  write(files);
-  return dir_of(fs);
-}
 
 // Whether the directory in `fs` is `before` but for the temporary of `file`.
 inline bool unchanged_but_temp(const MemoryFileSystem& fs, const DirFiles& before, const std::string& file) {
@@ -71,24 +66,35 @@ inline bool frozen_run_point(long point, long points) {
   return point <= 3 || point > points - 4 || point % std::max(1L, points / 40) == 0;
 }
 
+// A write over the file system it is given: a writer of the game's files, or
+// a whole game step (handled_write.hpp's SweptGame).
+using DiskOp = std::function<void(FileSystem&)>;
+
+// Runs `op` once without a crash from `before`: the directory it leaves.
+inline DirFiles unfailed_run(const DirFiles& before, const DiskOp& op) {
+  MemoryFileSystem fs;
+  load_dir(fs, before);
+  op(fs);
+  return dir_of(fs);
+}
+
 // The crash sweep of one write of `file` from the directory `before`.
 //
 // Every write point: a crash there leaves the disk as it is at the moment the
-// point is reached, so one run of `write` looks at the directory at each of
+// point is reached, so one run of `op` looks at the directory at each of
 // its points: every file byte for byte as it was, the only new name the
 // file's temporary.
 //
-// At the points of frozen_run_point the crash is also run whole: `write`
+// At the points of frozen_run_point the crash is also run whole: `op`
 // again over a CrashingFileSystem that freezes at that point (no clean-up
 // after it); then the same look, `after_crash` on the directory left, and the
-// next write of the file (no crash), which must leave the directory an
-// unfailed write leaves, without a temporary.
+// next run of `op` (no crash), which must write the file again and leave the
+// directory an unfailed run leaves, without a temporary.
 //
-// Returns the number of points (the write points of one unfailed write).
-inline long sweep_crash_points(const DirFiles& before, const std::string& file,
-                               const std::function<void(GameFiles&)>& write,
+// Returns the number of points (the write points of one unfailed run).
+inline long sweep_crash_points(const DirFiles& before, const std::string& file, const DiskOp& op,
                                const std::function<void(const DirFiles&, long point)>& after_crash = {}) {
-  const DirFiles after = unfailed_write(before, write);
+  const DirFiles after = unfailed_run(before, op);
   long points = 0, bad_point = 0;
   {
     MemoryFileSystem memory;
@@ -97,11 +103,10 @@ inline long sweep_crash_points(const DirFiles& before, const std::string& file,
       if (f == file && bad_point == 0 && !unchanged_but_temp(memory, before, file)) bad_point = point;
       return WritePointFileSystem::go_on;
     });
-    GameFiles files(sweep_dir, watched);
-    write(files);
+    op(watched);
     points = watched.points(file);
   }
-  EXPECT_EQ(bad_point, 0) << "a crash at that point of " << file << " leaves a changed directory";
+  if (bad_point != 0) ADD_FAILURE() << "a crash at point " << bad_point << " of " << file << " leaves a changed directory";
 
   long frozen_runs = 0;
   MemoryFileSystem memory;
@@ -111,9 +116,7 @@ inline long sweep_crash_points(const DirFiles& before, const std::string& file,
     load_dir(memory, before);
     {
       CrashingFileSystem crashing(memory, file, point);
-      GameFiles files(sweep_dir, crashing);
-      write(files);
-      files.close_all();  // the game would go on; the disk is frozen anyway
+      op(crashing);
       if (!crashing.crashed()) ADD_FAILURE() << file << " point " << point << " was never reached";
     }
     if (after_crash) after_crash(dir_of(memory), point);
@@ -121,9 +124,9 @@ inline long sweep_crash_points(const DirFiles& before, const std::string& file,
       ADD_FAILURE() << "a crash at point " << point << " of " << file << " changed the directory";
       return points;
     }
-    GameFiles files(sweep_dir, memory);
-    write(files);
-    if (dir_of(memory) != after) {
+    WritePointFileSystem next(memory, [](const std::string&, long) { return WritePointFileSystem::go_on; });
+    op(next);
+    if (next.points(file) != points || dir_of(memory) != after) {
       ADD_FAILURE() << "the write after a crash at point " << point << " of " << file
                     << " did not leave the directory of an unfailed write";
       return points;
@@ -132,6 +135,26 @@ inline long sweep_crash_points(const DirFiles& before, const std::string& file,
   std::printf("crash points tested: %ld of %s (%ld of them crashed whole with the next write)\n", points,
               file.c_str(), frozen_runs);
   return points;
+}
+
+// A writer of the game's files as a DiskOp.
+inline DiskOp files_op(const std::function<void(GameFiles&)>& write) {
+  return [write](FileSystem& fs) {
+    GameFiles files(sweep_dir, fs);
+    write(files);
+    files.close_all();  // the game would go on; after a crash the disk is frozen anyway
+  };
+}
+
+// Runs `write` once without a crash from `before`: the directory it leaves.
+inline DirFiles unfailed_write(const DirFiles& before, const std::function<void(GameFiles&)>& write) {
+  return unfailed_run(before, files_op(write));
+}
+
+inline long sweep_crash_points(const DirFiles& before, const std::string& file,
+                               const std::function<void(GameFiles&)>& write,
+                               const std::function<void(const DirFiles&, long point)>& after_crash = {}) {
+  return sweep_crash_points(before, file, files_op(write), after_crash);
 }
 
 // The disk errors the game's handler knows (67, 72, 73), as the errnos that
