@@ -12,7 +12,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -39,6 +38,7 @@
 #include "screen/window_closed.hpp"
 #include "state/game_error.hpp"
 #include "state/sjis.hpp"
+#include "stuck_watch.hpp"
 
 // A hang ends by SIGABRT sent to the game's thread: AddressSanitizer then
 // prints that thread's stack.
@@ -219,15 +219,13 @@ struct Options {
 class Player {
  public:
   Player(const Options& o, HeadlessBackend& backend, ScriptedFaultFileSystem& files, std::ofstream& played)
-      : o_(o), rng_(o.seed), backend_(backend), files_(files), played_(played) {}
+      : o_(o), rng_(o.seed), backend_(backend), files_(files), played_(played), stuck_(o.stuck_events) {}
 
   // A game started (or ended): a new start is a change of place.
   void attach(Game* g) {
     game_ = g;
     fill_cache_.reset();
-    place_.clear();
-    same_ = 0;
-    stop_escaping();
+    stuck_.restart();
   }
   long events() const { return events_; }
   long long released() const { return static_cast<long long>(backend_.position()); }
@@ -325,7 +323,7 @@ class Player {
   std::string summary() const {
     return std::to_string(saves_) + " saves, " + std::to_string(explored_) + " explored-cell files, " +
            std::to_string(logs_) + " play logs and " + std::to_string(rankings_) + " rankings read back, " +
-           std::to_string(escapes_) + " escape sets (the file checks took " + std::to_string(check_ms_) + " ms of processor time)";
+           std::to_string(stuck_.escapes()) + " escape sets (the file checks took " + std::to_string(check_ms_) + " ms of processor time)";
   }
 
  private:
@@ -343,11 +341,18 @@ class Player {
   }
 
   // The screen for the stuck watch: its text and its graphics, where the
-  // game draws many of its questions and buttons.
+  // game draws many of its questions and buttons. Every eighth row of the
+  // graphics is enough to see a text or a button change (a character is 16
+  // rows high) at an eighth of the cost for each event.
   std::size_t screen_id(const std::string& text) const {
     const Frame& g = game_->rt.graphics().pixels();
-    const std::string_view bytes(reinterpret_cast<const char*>(g.px.data()), g.px.size() * sizeof g.px[0]);
-    return std::hash<std::string>{}(text) * 31 + std::hash<std::string_view>{}(bytes);
+    std::size_t h = std::hash<std::string>{}(text);
+    for (int y = 0; y < kScreenHeight; y += 8) {
+      const std::string_view row(reinterpret_cast<const char*>(&g.px[static_cast<std::size_t>(y) * kScreenWidth]),
+                                 kScreenWidth * sizeof g.px[0]);
+      h = h * 31 + std::hash<std::string_view>{}(row);
+    }
+    return h;
   }
 
   const std::vector<Fill>& fills() {
@@ -438,7 +443,6 @@ class Player {
   // key, then one click in the middle of each button fill (its own fills:
   // the two screens of a place have their own buttons).
   static constexpr int kEscapeKeys[] = {key::enter, '0', 'E', 'N', key::up, key::down, key::left, key::right};
-  static constexpr std::size_t kEscapeDone = ~std::size_t{0};  // the screen has had its whole set
   std::size_t escape_size() { return std::size(kEscapeKeys) + fills().size(); }
   ScriptEvent escape_event(std::size_t i) {
     if (i < std::size(kEscapeKeys)) return key_event(kEscapeKeys[i]);
@@ -449,59 +453,21 @@ class Player {
     return releasable(c) ? c : key_event(key::enter);
   }
 
-  // The stuck watch: how long the screen stayed within at most two screens.
-  void watch_stuck() {
-    if (place_.count(screen_)) {
-      ++same_;
-    } else if (place_.size() < 2) {
-      place_.insert(screen_);
-      ++same_;
-    } else {
-      place_ = {last_screen_, screen_};
-      same_ = 1;
-      stop_escaping();
-    }
-    last_screen_ = screen_;
-  }
-
-  void stop_escaping() {
-    escaping_ = false;
-    escape_next_.clear();
-  }
-
-  // An input of the escape set while a place looks stuck (false: none to
-  // give from this screen). Each screen of the place gets its whole set; a
-  // place is stuck when both have had theirs, or when the random inputs
-  // between them never reach the other screen.
-  bool escape(std::vector<ScriptEvent>& add) {
-    if (!escaping_) {
-      if (same_ < o_.stuck_events) return false;
-      escaping_ = true;
-      ++escapes_;
-      burst_ = 0;
-    }
-    std::size_t& next = escape_next_[screen_];
-    if (next < escape_size()) {
-      add.push_back(escape_event(next++));
-      return true;
-    }
-    next = kEscapeDone;
-    bool all_tried = true;
-    for (std::size_t s : place_) all_tried = all_tried && escape_next_.count(s) && escape_next_[s] == kEscapeDone;
-    if (all_tried || same_ >= 2 * o_.stuck_events)
-      throw Finding{"stuck: " + std::to_string(same_) +
-                    " events on at most two screens, and the escape set does not leave them"};
-    return false;
-  }
-
   void next_input(std::vector<ScriptEvent>& add) {
-    const bool changed = !place_.count(screen_);
-    watch_stuck();
-    if (escaping_ && changed) {
-      stop_escaping();
-      same_ = 1;
+    std::size_t index = 0;
+    StuckWatch::Next next = stuck_.after(screen_, index);
+    if (next == StuckWatch::Next::escape && index >= escape_size()) next = stuck_.used_up(screen_);
+    switch (next) {
+      case StuckWatch::Next::escape:
+        burst_ = 0;
+        add.push_back(escape_event(index));
+        return;
+      case StuckWatch::Next::stuck:
+        throw Finding{"stuck: " + std::to_string(stuck_.same()) +
+                      " events on at most two screens, and the escape set does not leave them"};
+      case StuckWatch::Next::play:
+        break;
     }
-    if (escape(add)) return;
     if (burst_ > 0 && releasable(burst_event_)) {
       --burst_;
       add.push_back(burst_event_);
@@ -565,7 +531,7 @@ class Player {
   Game* game_ = nullptr;
   std::string pending_;
   long events_ = 0;
-  long saves_ = 0, explored_ = 0, logs_ = 0, rankings_ = 0, escapes_ = 0;
+  long saves_ = 0, explored_ = 0, logs_ = 0, rankings_ = 0;
   long long check_ms_ = 0;
   bool first_ = true;
   bool fault_armed_ = false;
@@ -573,11 +539,8 @@ class Player {
   int burst_ = 0;
   ScriptEvent burst_event_;
   std::unique_ptr<std::vector<Fill>> fill_cache_;
-  std::size_t screen_ = 0, last_screen_ = 0;
-  std::set<std::size_t> place_;
-  long same_ = 0;
-  bool escaping_ = false;
-  std::map<std::size_t, std::size_t> escape_next_;  // per screen: the next input of its escape set
+  std::size_t screen_ = 0;
+  StuckWatch stuck_;
   std::atomic<long long> progress_ms_{0};
   std::atomic<long long> progress_cpu_ms_{0};
 };
