@@ -18,13 +18,17 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "app/run_game.hpp"
 #include "files/explored_file.hpp"
+#include "files/play_log.hpp"
 #include "files/save_file.hpp"
 #include "files/wide_values.hpp"
 #include "game/game.hpp"
+#include "inspect/file_checks.hpp"
+#include "party/ranking_writer.hpp"
 #include "state/finite_cells.hpp"
 #include "screen/file_system.hpp"
 #include "screen/headless_backend.hpp"
@@ -34,6 +38,7 @@
 #include "screen/window_closed.hpp"
 #include "state/game_error.hpp"
 #include "state/sjis.hpp"
+#include "stuck_watch.hpp"
 
 // A hang ends by SIGABRT sent to the game's thread: AddressSanitizer then
 // prints that thread's stack.
@@ -69,6 +74,13 @@ const char* const kKanaTexts[] = {"ア", "カナ", "ｱ", "ｶﾅ", "花子", "�
 long long wall_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+// Processor time of this thread (user and system).
+long long cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
 }
 
 bool write_bytes(const fs::path& p, const std::string& bytes) {
@@ -192,28 +204,6 @@ std::string saved_difference(const GameTables& loaded, const GameTables& game) {
   return d;
 }
 
-// The labyrinth number of an explored-cell file name, or -1 for another file.
-int explored_labyrinth(const std::string& name) {
-  auto hex = [](const std::string& s, int& out) {
-    if (s.empty() || s.size() > 7) return false;
-    out = 0;
-    for (char c : s) {
-      int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
-      if (d < 0) return false;
-      out = out * 16 + d;
-    }
-    return true;
-  };
-  if (name.size() < 9 || name.substr(name.size() - 4) != ".DAT") return -1;
-  std::string stem = name.substr(0, name.size() - 4);
-  std::size_t m = stem.find("95M");
-  if (m == std::string::npos || m == 0) return -1;
-  int group = 0, lab = 0;
-  if (stem[m - 1] == 'W' && m + 3 == stem.size()) return hex(stem.substr(0, m - 1), group) ? 0 : -1;
-  if (!hex(stem.substr(0, m), group) || !hex(stem.substr(m + 3), lab) || lab < 1) return -1;
-  return lab - 1;
-}
-
 struct Options {
   unsigned long long seed = 0;
   bool random = false;
@@ -221,24 +211,32 @@ struct Options {
   long events = 3000;
   fs::path dir, out;
   bool faults = false;
+  int hang_seconds = kHangSeconds;  // no input wait for this long is a hang
+  int hang_cpu_seconds = 0;  // nor for this much processor time of the game (0: not judged)
+  long stuck_events = kStuckEvents;  // events on at most two screens before the escape set
 };
 
 class Player {
  public:
   Player(const Options& o, HeadlessBackend& backend, ScriptedFaultFileSystem& files, std::ofstream& played)
-      : o_(o), rng_(o.seed), backend_(backend), files_(files), played_(played) {}
+      : o_(o), rng_(o.seed), backend_(backend), files_(files), played_(played), stuck_(o.stuck_events) {}
 
+  // A game started (or ended): a new start is a change of place.
   void attach(Game* g) {
     game_ = g;
     fill_cache_.reset();
+    stuck_.restart();
   }
   long events() const { return events_; }
   long long released() const { return static_cast<long long>(backend_.position()); }
+  // When the game last made progress: wall time and the game thread's processor time.
   std::atomic<long long>& progress() { return progress_ms_; }
+  std::atomic<long long>& progress_cpu() { return progress_cpu_ms_; }
 
   // After every event: the checks, then (random mode) the stuck watch.
   void after_event() {
     progress_ms_ = wall_ms();
+    progress_cpu_ms_ = cpu_ms();
     fill_cache_.reset();
     if (!pending_.empty()) throw Finding{pending_};
     Runtime& rt = game_->rt;
@@ -248,7 +246,7 @@ class Player {
     if (screen.find("ＤＡＴＡが違います") != std::string::npos) throw Finding{"the data error screen"};
     std::string bad = first_non_finite_cell(*game_);
     if (!bad.empty()) throw Finding{"a cell of " + bad + " is NaN or infinite"};
-    screen_ = std::hash<std::string>{}(screen);
+    if (o_.random) screen_ = screen_id(screen);
   }
 
   // More events for the script (random mode): false ends the run.
@@ -289,27 +287,48 @@ class Player {
     return true;
   }
 
-  // A file the game completed: saves and explored-cell files are read back.
+  // A file the game completed is checked as kalderon-inspect checks it:
+  // saves and explored-cell files also load back to what the game holds.
   void renamed(const fs::path& to) {
     if (!game_ || !pending_.empty()) return;
     const std::string name = to.filename().string();
+    // The processor time the checks take, for the summary.
+    struct Took {
+      long long& ms;
+      long long start;
+      ~Took() { ms += cpu_ms() - start; }
+    } took{check_ms_, cpu_ms()};
+    int lab = 0;
     if (name == save::save_file_name) {
       ++saves_;
       check_save(to);
-    } else if (int lab = explored_labyrinth(name); lab >= 0) {
+    } else if (inspect::explored_file_labyrinth(name, lab)) {
       ++explored_;
-      check_explored(name, lab);
+      check_explored(to, lab);
+    } else if (name == play_log_file_name) {
+      ++logs_;
+      // The lines and their end only: JIKAN's sums over a log of 10,000 runs
+      // would cost more than the rest of the run (the fuzzer covers them).
+      if (inspect::FileCheck c = inspect::check_log_file(to, inspect::LogSums::without); !c.ok)
+        pending_ = name + " fails check-log: " + verdict(c);
+    } else if (name == ranking_file_name) {
+      ++rankings_;
+      if (inspect::FileCheck c = inspect::check_ranking_file(to); !c.ok)
+        pending_ = name + " fails check-ranking: " + verdict(c);
     }
   }
 
   void note_restart() { played_ << "close\n", played_.flush(); }
   // What the run checked, for its summary.
   std::string summary() const {
-    return std::to_string(saves_) + " saves and " + std::to_string(explored_) +
-           " explored-cell files read back, " + std::to_string(escapes_) + " escape sets";
+    return std::to_string(saves_) + " saves, " + std::to_string(explored_) + " explored-cell files, " +
+           std::to_string(logs_) + " play logs and " + std::to_string(rankings_) + " rankings read back, " +
+           std::to_string(stuck_.escapes()) + " escape sets (the file checks took " + std::to_string(check_ms_) + " ms of processor time)";
   }
 
  private:
+  static std::string verdict(const inspect::FileCheck& c) { return c.text.substr(0, c.text.find('\n')); }
+
   std::uint64_t below(std::uint64_t n) { return rng_() % n; }
   bool one_in(std::uint64_t n) { return below(n) == 0; }
 
@@ -319,6 +338,21 @@ class Player {
     if (r < 950) return 1 + below(60);
     if (r < 995) return 1 + below(3600);
     return 1 + below(172800);
+  }
+
+  // The screen for the stuck watch: its text and its graphics, where the
+  // game draws many of its questions and buttons. Every eighth row of the
+  // graphics is enough to see a text or a button change (a character is 16
+  // rows high) at an eighth of the cost for each event.
+  std::size_t screen_id(const std::string& text) const {
+    const Frame& g = game_->rt.graphics().pixels();
+    std::size_t h = std::hash<std::string>{}(text);
+    for (int y = 0; y < kScreenHeight; y += 8) {
+      const std::string_view row(reinterpret_cast<const char*>(&g.px[static_cast<std::size_t>(y) * kScreenWidth]),
+                                 kScreenWidth * sizeof g.px[0]);
+      h = h * 31 + std::hash<std::string_view>{}(row);
+    }
+    return h;
   }
 
   const std::vector<Fill>& fills() {
@@ -405,66 +439,34 @@ class Player {
     return true;
   }
 
-  // The escape set for a screen that looks stuck: Enter, "0", "E", "N", each
-  // cursor key and one click in each button fill.
-  std::vector<ScriptEvent> escape_set() {
-    std::vector<ScriptEvent> s = {key_event(key::enter), key_event('0'), key_event('E'), key_event('N'),
-                                  key_event(key::up),    key_event(key::down), key_event(key::left),
-                                  key_event(key::right)};
-    for (const Fill& f : fills()) {
-      ScriptEvent c;
-      c.kind = ScriptEvent::Kind::Click;
-      int p = f.pixels[f.pixels.size() / 2];
-      c.x = p % kScreenWidth, c.y = p / kScreenWidth;
-      s.push_back(c);
-    }
-    return s;
-  }
-
-  // The stuck watch: how long the screen stayed within at most two texts.
-  void watch_stuck() {
-    if (place_.count(screen_)) {
-      ++same_;
-    } else if (place_.size() < 2) {
-      place_.insert(screen_);
-      ++same_;
-    } else {
-      place_ = {last_screen_, screen_};
-      same_ = 1;
-      escaping_ = false;
-      escape_.clear();
-    }
-    last_screen_ = screen_;
+  // The escape set of the screen shown: Enter, "0", "E", "N", each cursor
+  // key, then one click in the middle of each button fill (its own fills:
+  // the two screens of a place have their own buttons).
+  static constexpr int kEscapeKeys[] = {key::enter, '0', 'E', 'N', key::up, key::down, key::left, key::right};
+  std::size_t escape_size() { return std::size(kEscapeKeys) + fills().size(); }
+  ScriptEvent escape_event(std::size_t i) {
+    if (i < std::size(kEscapeKeys)) return key_event(kEscapeKeys[i]);
+    const Fill& f = fills()[i - std::size(kEscapeKeys)];
+    ScriptEvent c;
+    c.kind = ScriptEvent::Kind::Click;
+    c.x = (f.x0 + f.x1) / 2, c.y = (f.y0 + f.y1) / 2;
+    return releasable(c) ? c : key_event(key::enter);
   }
 
   void next_input(std::vector<ScriptEvent>& add) {
-    const bool changed = !place_.count(screen_);
-    watch_stuck();
-    if (escaping_) {
-      if (changed) {
-        escaping_ = false;
-        escape_.clear();
-        same_ = 1;
-      } else if (escape_.empty()) {
-        throw Finding{"stuck: " + std::to_string(same_) +
-                      " events on at most two screens, and the escape set does not leave them"};
-      } else {
-        ScriptEvent e = escape_.front();
-        escape_.erase(escape_.begin());
-        if (!releasable(e)) e = key_event(key::enter);
-        add.push_back(e);
+    std::size_t index = 0;
+    StuckWatch::Next next = stuck_.after(screen_, index);
+    if (next == StuckWatch::Next::escape && index >= escape_size()) next = stuck_.used_up(screen_);
+    switch (next) {
+      case StuckWatch::Next::escape:
+        burst_ = 0;
+        add.push_back(escape_event(index));
         return;
-      }
-    }
-    if (same_ >= kStuckEvents && !escaping_) {
-      escaping_ = true;
-      ++escapes_;
-      escape_ = escape_set();
-      burst_ = 0;
-      ScriptEvent e = escape_.front();
-      escape_.erase(escape_.begin());
-      add.push_back(e);
-      return;
+      case StuckWatch::Next::stuck:
+        throw Finding{"stuck: " + std::to_string(stuck_.same()) +
+                      " events on at most two screens, and the escape set does not leave them"};
+      case StuckWatch::Next::play:
+        break;
     }
     if (burst_ > 0 && releasable(burst_event_)) {
       --burst_;
@@ -491,16 +493,9 @@ class Player {
   }
 
   void check_save(const fs::path& file) {
-    std::string bytes;
-    if (int e = posix_.read_all(file, bytes)) {
-      pending_ = "the save just written cannot be read (errno " + std::to_string(e) + ")";
-      return;
-    }
     auto loaded = std::make_unique<GameTables>(static_cast<const GameTables&>(*game_));
-    save::SaveReadResult r = save::read_save_bytes(bytes, *loaded);
-    if (!r.ok()) {
-      pending_ = "the save just written is refused: Error Type " + std::to_string(r.error_type()) +
-                 (r.line ? " at line " + std::to_string(r.line) : std::string()) + " " + r.detail;
+    if (inspect::FileCheck c = inspect::check_save_file(file, *loaded); !c.ok) {
+      pending_ = "the save just written fails check-save: " + verdict(c);
       return;
     }
     rebuild_wide_values(*loaded);
@@ -508,19 +503,11 @@ class Player {
     if (!diff.empty()) pending_ = "the save just written loads to other tables than the game held: " + diff;
   }
 
-  void check_explored(const std::string& name, int lab) {
-    GameFiles files(game_->rt.files().game_dir(), posix_);
+  void check_explored(const fs::path& file, int lab) {
+    const std::string name = file.filename().string();
     auto out = std::make_unique<ExploredTable>();
-    ExploredRead r = ExploredRead::missing;
-    try {
-      r = load_explored_file_named(files, name, lab, *out);
-    } catch (const GameError& e) {
-      pending_ = "the explored-cell file " + name + " just written cannot be read: " + e.what();
-      return;
-    }
-    if (r != ExploredRead::ok) {
-      pending_ = "the explored-cell file " + name + " just written does not load (" +
-                 (r == ExploredRead::missing ? "missing" : "a bad value") + ")";
+    if (inspect::FileCheck c = inspect::check_explored_file(file, lab, *out); !c.ok) {
+      pending_ = "the explored-cell file " + name + " just written fails check-explored: " + verdict(c);
       return;
     }
     const ExploredTable& a = game_->explored_archive;
@@ -540,29 +527,28 @@ class Player {
   std::mt19937_64 rng_;
   HeadlessBackend& backend_;
   ScriptedFaultFileSystem& files_;
-  PosixFileSystem posix_;
   std::ofstream& played_;
   Game* game_ = nullptr;
   std::string pending_;
   long events_ = 0;
-  long saves_ = 0, explored_ = 0, escapes_ = 0;
+  long saves_ = 0, explored_ = 0, logs_ = 0, rankings_ = 0;
+  long long check_ms_ = 0;
   bool first_ = true;
   bool fault_armed_ = false;
   long long fired_seen_ = 0;
   int burst_ = 0;
   ScriptEvent burst_event_;
   std::unique_ptr<std::vector<Fill>> fill_cache_;
-  std::size_t screen_ = 0, last_screen_ = 0;
-  std::set<std::size_t> place_;
-  long same_ = 0;
-  bool escaping_ = false;
-  std::vector<ScriptEvent> escape_;
+  std::size_t screen_ = 0;
+  StuckWatch stuck_;
   std::atomic<long long> progress_ms_{0};
+  std::atomic<long long> progress_cpu_ms_{0};
 };
 
 int usage() {
-  std::cerr << "usage: kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults]\n"
-               "       kalderon-headless --replay SCRIPT --dir DIR [--out OUTDIR]\n";
+  std::cerr << "usage: kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [CHECKS]\n"
+               "       kalderon-headless --replay SCRIPT --dir DIR [--out OUTDIR] [CHECKS]\n"
+               "CHECKS: [--hang-seconds S (20)] [--hang-cpu-seconds S (off)] [--stuck-events N (5000)]\n";
   return 2;
 }
 
@@ -591,6 +577,9 @@ int random_play_main(int argc, char** argv) {
       if (a == "--random") o.random = true, o.seed = std::stoull(v);
       else if (a == "--replay") o.replay = v;
       else if (a == "--events") o.events = std::stol(v);
+      else if (a == "--hang-seconds") o.hang_seconds = std::stoi(v);
+      else if (a == "--hang-cpu-seconds") o.hang_cpu_seconds = std::stoi(v);
+      else if (a == "--stuck-events") o.stuck_events = std::stol(v);
       else if (a == "--dir") o.dir = v;
       else if (a == "--out") o.out = v;
       else return usage();
@@ -598,7 +587,9 @@ int random_play_main(int argc, char** argv) {
       return usage();
     }
   }
-  if (o.dir.empty() || o.random == !o.replay.empty()) return usage();
+  if (o.dir.empty() || o.random == !o.replay.empty() || o.hang_seconds < 1 || o.hang_cpu_seconds < 0 ||
+      o.stuck_events < 1)
+    return usage();
   if (o.out.empty()) o.out = "random-out";
   if (!fs::is_directory(o.dir)) {
     std::cerr << "kalderon-headless: no game directory " << o.dir << "\n";
@@ -643,12 +634,28 @@ int random_play_main(int argc, char** argv) {
   std::atomic<Runtime*> live{nullptr};
   std::atomic<bool> done{false};
   player.progress() = wall_ms();
+  player.progress_cpu() = cpu_ms();
   const pthread_t game_thread = pthread_self();
+  // The game thread's processor clock: a loop without a wait burns it, while
+  // a machine short of processors or a slow disk does not.
+  clockid_t game_clock{};
+  if (pthread_getcpuclockid(game_thread, &game_clock) != 0) o.hang_cpu_seconds = 0;
+  auto game_cpu_ms = [&game_clock] {
+    timespec t{};
+    clock_gettime(game_clock, &t);
+    return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+  };
   std::thread watchdog([&] {
     while (!done) {
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
-      if (done || wall_ms() - player.progress() < kHangSeconds * 1000LL) continue;
-      std::string why = "hang: no input wait within " + std::to_string(kHangSeconds) + " s after event " +
+      if (done) continue;
+      const bool by_cpu =
+          o.hang_cpu_seconds > 0 && game_cpu_ms() - player.progress_cpu() >= o.hang_cpu_seconds * 1000LL;
+      if (!by_cpu && wall_ms() - player.progress() < o.hang_seconds * 1000LL) continue;
+      std::string why = "hang: no input wait within " +
+                        (by_cpu ? std::to_string(o.hang_cpu_seconds) + " s of processor time"
+                                : std::to_string(o.hang_seconds) + " s") +
+                        " after event " +
                         std::to_string(player.released()) + "\n";
       std::cerr << "kalderon-headless: " << why;
       write_bytes(o.out / "failure.txt", why);

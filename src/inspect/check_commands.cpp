@@ -15,6 +15,7 @@
 #include "files/save_reader.hpp"
 #include "files/save_writer.hpp"
 #include "inspect/commands.hpp"
+#include "inspect/file_checks.hpp"
 #include "rules/ranking_record.hpp"
 #include "screen/file_system.hpp"
 #include "screen/game_files.hpp"
@@ -30,10 +31,7 @@ namespace {
 
 constexpr long long largest_file_labyrinth = 1000000;
 
-struct Check {
-  bool ok = false;
-  std::string text;  // the lines to print, each ended by '\n'
-};
+using Check = FileCheck;
 
 std::filesystem::path dir_of(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
@@ -58,29 +56,34 @@ std::string tables_digest(const GameTables& t) {
   return hex64(h);
 }
 
-Check check_save(const std::filesystem::path& file) {
+}  // namespace
+
+Check check_save_file(const std::filesystem::path& file, GameTables& t) {
   std::string bytes;
   if (const int e = system_file_system().read_all(file, bytes))
     return {false, "cannot read " + file.string() + ": error " + std::to_string(error_code_from_errno(e)) + "\n"};
-  auto t = std::make_unique<GameTables>();
-  const save::SaveReadResult r = save::read_save_bytes(bytes, *t);
+  const save::SaveReadResult r = save::read_save_bytes(bytes, t);
   if (!r.ok()) return {false, "Error Type " + std::to_string(r.error_type()) + "\n"};
-  std::string version = number_str(t->global_record(gr::save_format_version));
+  std::string version = number_str(t.global_record(gr::save_format_version));
   version.erase(0, version.find_first_not_of(' '));
   try {
-    return {true, "ok version " + version + " digest " + tables_digest(*t) + "\n"};
+    return {true, "ok version " + version + " digest " + tables_digest(t) + "\n"};
   } catch (const GameError& e) {
     return {false, "loaded, but its tables cannot be saved again: error " + std::to_string(e.code()) + "\n"};
   }
 }
 
-Check check_explored(const std::filesystem::path& file, int labyrinth) {
+Check check_save_file(const std::filesystem::path& file) {
+  auto t = std::make_unique<GameTables>();
+  return check_save_file(file, *t);
+}
+
+Check check_explored_file(const std::filesystem::path& file, int labyrinth, ExploredTable& table) {
   GameFiles files(dir_of(file), system_file_system());
-  auto table = std::make_unique<ExploredTable>();
   ExploredBadValue bad;
   ExploredRead read = ExploredRead::missing;
   try {
-    read = load_explored_file_named(files, file.filename().string(), labyrinth, *table, &bad);
+    read = load_explored_file_named(files, file.filename().string(), labyrinth, table, &bad);
   } catch (const GameError& e) {
     files.close_all();
     return {false, "error " + std::to_string(e.code()) + "\n"};
@@ -99,6 +102,13 @@ Check check_explored(const std::filesystem::path& file, int labyrinth) {
   return {true, "ok\n"};
 }
 
+Check check_explored_file(const std::filesystem::path& file, int labyrinth) {
+  auto table = std::make_unique<ExploredTable>();
+  return check_explored_file(file, labyrinth, *table);
+}
+
+namespace {
+
 bool digits_at(std::string_view s, std::size_t at, char separator) {
   if (s.size() < at + 8) return false;
   for (std::size_t i = 0; i < 8; ++i) {
@@ -110,23 +120,27 @@ bool digits_at(std::string_view s, std::size_t at, char separator) {
 
 // The kind of a play log line with its exact bytes: 's' start, 'f' floor,
 // 'e' end, 0 none of them.
-char log_line_kind(const std::string& line) {
+// A log of 10,000 runs has some 30,000 lines: the walk copies none of them.
+char log_line_kind(std::string_view line) {
   static const std::string start = SJ("開始　"), end = SJ("終了　"), gap = SJ("　");
   static const std::string floor_head = SJ("地下"), floor_tail = SJ(" 階");
-  for (const auto& [head, kind] : {std::pair{start, 's'}, std::pair{end, 'e'}}) {
-    if (line.size() == 24 && line.compare(0, head.size(), head) == 0 && digits_at(line, 6, '/') &&
-        line.compare(14, 2, gap) == 0 && digits_at(line, 16, ':'))
+  const std::pair<std::string_view, char> timed[] = {{start, 's'}, {end, 'e'}};
+  for (const auto& [head, kind] : timed) {
+    if (line.size() == 24 && line.starts_with(head) && digits_at(line, 6, '/') && line.substr(14, 2) == gap &&
+        digits_at(line, 16, ':'))
       return kind;
   }
-  if (line.size() > floor_head.size() + floor_tail.size() && line.compare(0, floor_head.size(), floor_head) == 0 &&
-      line.compare(line.size() - floor_tail.size(), floor_tail.size(), floor_tail) == 0) {
-    const std::string number = line.substr(floor_head.size(), line.size() - floor_head.size() - floor_tail.size());
+  if (line.size() > floor_head.size() + floor_tail.size() && line.starts_with(floor_head) &&
+      line.ends_with(floor_tail)) {
+    const std::string_view number = line.substr(floor_head.size(), line.size() - floor_head.size() - floor_tail.size());
     if (play_floor_line(static_cast<float>(VAL(number))) == line) return 'f';
   }
   return 0;
 }
 
-Check check_log(const std::filesystem::path& file) {
+}  // namespace
+
+Check check_log_file(const std::filesystem::path& file, LogSums sums) {
   std::string bytes;
   if (const int e = system_file_system().read_all(file, bytes))
     return {false, "cannot read " + file.string() + ": error " + std::to_string(error_code_from_errno(e)) + "\n"};
@@ -140,9 +154,9 @@ Check check_log(const std::filesystem::path& file) {
     const std::size_t cr = bytes.find("\r\n", pos);
     if (cr == std::string::npos || cr >= bytes.size() - 1)
       return {false, "line " + std::to_string(number) + " has no CR LF\n"};
-    const std::string line = bytes.substr(pos, cr - pos);
+    const std::string_view line = std::string_view(bytes).substr(pos, cr - pos);
     const char kind = log_line_kind(line);
-    if (kind == 0 || line.find('\x1A') != std::string::npos)
+    if (kind == 0 || line.find('\x1A') != std::string_view::npos)
       return {false, "line " + std::to_string(number) + " is no start, floor or end line\n"};
     if (previous == 'f' && kind != 'e')
       return {false, "line " + std::to_string(number - 1) + " is a floor line without its end line\n"};
@@ -152,6 +166,7 @@ Check check_log(const std::filesystem::path& file) {
   }
   if (previous == 'f') return {false, "line " + std::to_string(number) + " is a floor line without its end line\n"};
   Check c{true, "ok " + std::to_string(number) + " lines\n"};
+  if (sums == LogSums::without) return c;
   try {
     GameFiles files(dir_of(file), system_file_system());
     // The run under way measured to the time of the last start: it adds nothing.
@@ -163,7 +178,7 @@ Check check_log(const std::filesystem::path& file) {
   return c;
 }
 
-Check check_ranking(const std::filesystem::path& file) {
+Check check_ranking_file(const std::filesystem::path& file) {
   std::string bytes;
   if (const int e = system_file_system().read_all(file, bytes))
     return {false, "cannot read " + file.string() + ": error " + std::to_string(error_code_from_errno(e)) + "\n"};
@@ -219,9 +234,7 @@ Check check_ranking(const std::filesystem::path& file) {
   return {true, "ok check number" + written + "\n"};
 }
 
-// The floor group and labyrinth an explored-cell file's name stands for:
-// false for any other name.
-bool explored_name(const std::string& name, int& labyrinth) {
+bool explored_file_labyrinth(const std::string& name, int& labyrinth) {
   for (std::size_t cut = 1; cut < name.size() && cut <= 3; ++cut) {
     const std::string group_hex = name.substr(0, cut);
     if (group_hex.find_first_not_of("0123456789ABCDEF") != std::string::npos) continue;
@@ -245,6 +258,8 @@ bool explored_name(const std::string& name, int& labyrinth) {
   return false;
 }
 
+namespace {
+
 int report(Invocation& in, const Check& c) {
   in.out << c.text;
   return c.ok ? 0 : 1;
@@ -254,22 +269,22 @@ int report(Invocation& in, const Check& c) {
 
 int check_save_command(Invocation& in) {
   in.expect_count(1);
-  return report(in, check_save(in.word(0)));
+  return report(in, check_save_file(in.word(0)));
 }
 
 int check_explored_command(Invocation& in) {
   in.expect_count(2);
-  return report(in, check_explored(in.word(0), static_cast<int>(in.number(1, 0, largest_file_labyrinth))));
+  return report(in, check_explored_file(in.word(0), static_cast<int>(in.number(1, 0, largest_file_labyrinth))));
 }
 
 int check_log_command(Invocation& in) {
   in.expect_count(1);
-  return report(in, check_log(in.word(0)));
+  return report(in, check_log_file(in.word(0)));
 }
 
 int check_ranking_command(Invocation& in) {
   in.expect_count(1);
-  return report(in, check_ranking(in.word(0)));
+  return report(in, check_ranking_file(in.word(0)));
 }
 
 int check_dir_command(Invocation& in) {
@@ -287,13 +302,13 @@ int check_dir_command(Invocation& in) {
     if (is_temp_file_name(name))
       c = {false, "temporary left\n"};
     else if (name == "KAL95-U.DAT")
-      c = check_save(file);
+      c = check_save_file(file);
     else if (name == play_log_file_name)
-      c = check_log(file);
+      c = check_log_file(file);
     else if (name == "RANKING.TXT")
-      c = check_ranking(file);
-    else if (explored_name(name, labyrinth))
-      c = check_explored(file, labyrinth);
+      c = check_ranking_file(file);
+    else if (explored_file_labyrinth(name, labyrinth))
+      c = check_explored_file(file, labyrinth);
     else
       continue;
     all_ok = all_ok && c.ok;

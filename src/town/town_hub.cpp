@@ -229,6 +229,13 @@ void draw_town_menu(Game& g) {
 Place town_menu_input(Game& g) {
   for (;;) {
     const int k = wait_key_or_click(g);
+#if defined(KALDERON_PLANT_TOWN_MENU_LOOP)
+    // Planted fault of a test configuration: the 300th key read here starts
+    // a loop that never waits for input again.
+    static int keys_read = 0;
+    if (k != key::none && ++keys_read >= 300)
+      for (;;) draw_town_menu(g);
+#endif
     const int choice = k == key::none
                            ? town_menu_click_choice(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y])
                            : town_menu_key_choice(k);
