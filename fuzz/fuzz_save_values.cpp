@@ -12,8 +12,8 @@
 // 1000, 6 the value's bits as a single-precision number, 7 the value's four
 // bytes as text (name and music folder lines). The key line sets the key.
 //
-// With KAL_FUZZ_ACCEPTED_DIR set, every save the loader accepts is written
-// there (for the accepted-save play).
+// With KAL_FUZZ_ACCEPTED_DIR set, every save the loader accepts whose values
+// all survive a save exactly is written there (for the accepted-save play).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -165,6 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (unedited) fuzz::require(result.ok());
   fuzz::require(result.error_type() >= 0 && result.error_type() <= 14);
   if (result.ok()) fuzz::finish_start_up(*loaded);
-  if (result.ok()) keep_accepted(bytes);
+  // The accepted-save play checks that every save the game then writes loads
+  // to the tables it held: a value no six-digit line holds exactly (seven
+  // digits, a fraction) would come back rounded, so such saves are not kept.
+  if (result.ok() && fuzz::exactly_savable(*loaded)) keep_accepted(bytes);
   return 0;
 }
