@@ -36,18 +36,23 @@ using namespace kal::save;
 using fuzz::on_load;
 using fuzz::require;
 
-// The checksum lines rewritten to agree with the plain values the reader found.
-std::optional<std::vector<std::string>> resealed(std::vector<std::string> lines, const GameTables& plain) {
+// The checksum lines rewritten to agree with the plain values the reader
+// found; `first` and `check` hold the two new lines.
+bool reseal(std::vector<std::string_view>& lines, const GameTables& plain, std::string& first_line,
+            std::string& check_line_text) {
+  if (lines.size() < static_cast<std::size_t>(check_line)) return false;
   const std::optional<float> key_line_value = parse_number_line(lines[key_line - 1]);
-  if (!key_line_value) return std::nullopt;
+  if (!key_line_value) return false;
   const float key = to_single(static_cast<double>(*key_line_value) + key_line_shift);
   const SaveSums sums = save_checksums(plain);
   const float first = scrambled(stored_first_checksum(sums), stock_offset(key, summed_stock_elements));
   const float check = to_single(static_cast<double>(MOD(key, 37)) + sums.s2 % 10000 + 137);
-  if (!writable_number(first) || !writable_number(check)) return std::nullopt;
-  lines[stock_line(summed_stock_elements) - 1] = number_line(first);
-  lines[check_line - 1] = number_line(check);
-  return lines;
+  if (!writable_number(first) || !writable_number(check)) return false;
+  first_line = number_line(first);
+  check_line_text = number_line(check);
+  lines[stock_line(summed_stock_elements) - 1] = first_line;
+  lines[check_line - 1] = check_line_text;
+  return true;
 }
 
 }  // namespace
@@ -57,15 +62,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::MemoryFileSystem fs;
   fs.put(fuzz::game_dir / std::string(save_file_name), bytes);
   GameFiles files(fuzz::game_dir, fs);
-  auto t = std::make_unique<GameTables>();
+  // Fresh tables in storage kept from run to run.
+  static auto t = std::make_unique<GameTables>();
+  static auto u = std::make_unique<GameTables>();
+  static const GameTables blank;
+  *t = blank;
   const SaveReadResult first = load_save_file(files, *t);
   on_load(first, *t);
 
   if (first.error == SaveError::first_checksum || first.error == SaveError::second_checksum) {
-    const std::vector<std::string> lines = split_save_lines(bytes);
-    if (const auto sealed = resealed(lines, *t)) {
-      auto u = std::make_unique<GameTables>();
-      const SaveReadResult second = read_save_lines(*sealed, *u);
+    std::vector<std::string_view> lines = save_line_views(bytes);
+    std::string first_line, check_line_text;
+    if (reseal(lines, *t, first_line, check_line_text)) {
+      *u = blank;
+      const SaveReadResult second = read_save_lines(lines, *u);
       require(second.error != SaveError::first_checksum && second.error != SaveError::second_checksum);
       on_load(second, *u);
     }

@@ -12,8 +12,8 @@
 // 1000, 6 the value's bits as a single-precision number, 7 the value's four
 // bytes as text (name and music folder lines). The key line sets the key.
 //
-// With KAL_FUZZ_ACCEPTED_DIR set, every save the loader accepts is written
-// there (for the accepted-save play).
+// With KAL_FUZZ_ACCEPTED_DIR set, every save the loader accepts whose values
+// all survive a save exactly is written there (for the accepted-save play).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -47,7 +47,14 @@ const std::vector<std::unique_ptr<GameTables>>& fixtures() {
     const char* files[] = {"data/KAL95-U.DAT", "tests/e2e/town_pub_twenty/files/KAL95-U.DAT",
                            "tests/e2e/catalogue_thousand_ten/files/KAL95-U.DAT",
                            "tests/e2e/shop_bonus_labyrinth/files/KAL95-U.DAT",
-                           "tests/e2e/castle_judgement/files/KAL95-U.DAT"};
+                           "tests/e2e/castle_judgement/files/KAL95-U.DAT",
+                           // The reliability runs' fixtures (the starting one is data/'s).
+                           "tests/reliability/fixtures/town_six/KAL95-U.DAT",
+                           "tests/reliability/fixtures/deep_floor/KAL95-U.DAT",
+                           "tests/reliability/fixtures/renewal_step/KAL95-U.DAT",
+                           "tests/reliability/fixtures/labyrinth_64/KAL95-U.DAT",
+                           "tests/reliability/fixtures/full_roster/KAL95-U.DAT",
+                           "tests/reliability/fixtures/version_150/KAL95-U.DAT"};
     std::vector<std::unique_ptr<GameTables>> out;
     for (const char* name : files) {
       std::ifstream in(std::string(KAL_SOURCE_DIR) + "/" + name, std::ios::binary);
@@ -137,26 +144,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     apply_edit(*t, key, line, where >> 13, raw);
   }
 
-  SaveImage image;
+  // The lines and the file of the run, in storage kept from run to run.
+  static SaveImage image;
   try {
-    image = make_save_image(*t, key);
+    make_save_image(*t, key, image);
   } catch (const GameError& e) {
     // A value no line can hold: the game's writer refuses it before writing.
     fuzz::require(e.code() == err::overflow);
     return 0;
   }
   if (version != 0 && version % 256 < first_version_with_tail) image.lines.resize(lines_without_tail);
-  const std::string bytes = save_file_bytes(image.lines);
-
-  fuzz::MemoryFileSystem fs;
-  fs.put(fuzz::game_dir / std::string(save_file_name), bytes);
+  static fuzz::MemoryFileSystem fs;
+  std::string& bytes = fs.files[(fuzz::game_dir / std::string(save_file_name)).string()];
+  bytes = save_file_bytes(image.lines);
   GameFiles files(fuzz::game_dir, fs);
-  *loaded = GameTables{};
+  static const GameTables blank;
+  *loaded = blank;
   const SaveReadResult result = load_save_file(files, *loaded);
   // The game's own save of a fixture always loads.
   if (unedited) fuzz::require(result.ok());
   fuzz::require(result.error_type() >= 0 && result.error_type() <= 14);
   if (result.ok()) fuzz::finish_start_up(*loaded);
-  if (result.ok()) keep_accepted(bytes);
+  // The accepted-save play checks that every save the game then writes loads
+  // to the tables it held: a value no six-digit line holds exactly (seven
+  // digits, a fraction) would come back rounded, so such saves are not kept.
+  if (result.ok() && fuzz::exactly_savable(*loaded)) keep_accepted(bytes);
   return 0;
 }

@@ -42,6 +42,11 @@ class MemoryFileSystem final : public FileSystem {
   }
   // Files being written and not yet closed.
   std::size_t open_handles() const { return open_.size(); }
+  // An empty directory, no file open.
+  void reset() {
+    open_.clear();
+    files.clear();
+  }
 
   int read_all(const std::filesystem::path& file, std::string& out) override {
     const std::string* bytes = get(file);
@@ -51,15 +56,14 @@ class MemoryFileSystem final : public FileSystem {
   }
   int create_new(const std::filesystem::path& file, Handle& handle) override {
     if (files.count(file.string()) != 0) return EEXIST;
-    files[file.string()];
     handle = next_handle_++;
-    open_[handle] = file.string();
+    open_[handle] = &files[file.string()];
     return 0;
   }
   int write_all(Handle handle, std::string_view bytes) override {
     const auto it = open_.find(handle);
     if (it == open_.end()) return EBADF;
-    files[it->second].append(bytes);
+    it->second->append(bytes);
     return 0;
   }
   int sync(Handle handle) override { return open_.count(handle) != 0 ? 0 : EBADF; }
@@ -67,13 +71,21 @@ class MemoryFileSystem final : public FileSystem {
   int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     const auto it = files.find(from.string());
     if (it == files.end()) return ENOENT;
+    forget_handles(it->second);
+    if (const auto old = files.find(to.string()); old != files.end()) forget_handles(old->second);
     std::string bytes = std::move(it->second);
     files.erase(it);
     files[to.string()] = std::move(bytes);
     return 0;
   }
   int sync_dir(const std::filesystem::path&) override { return 0; }
-  int unlink(const std::filesystem::path& file) override { return files.erase(file.string()) != 0 ? 0 : ENOENT; }
+  int unlink(const std::filesystem::path& file) override {
+    const auto it = files.find(file.string());
+    if (it == files.end()) return ENOENT;
+    forget_handles(it->second);
+    files.erase(it);
+    return 0;
+  }
   bool exists(const std::filesystem::path& file) override { return files.count(file.string()) != 0; }
   int list_dir(const std::filesystem::path& dir, std::vector<std::string>& names) override {
     names.clear();
@@ -85,7 +97,13 @@ class MemoryFileSystem final : public FileSystem {
   }
 
  private:
-  std::map<Handle, std::string> open_;
+  // A file renamed or deleted while open: its handles write nowhere.
+  void forget_handles(const std::string& bytes) {
+    std::erase_if(open_, [&](const auto& h) { return h.second == &bytes; });
+  }
+
+  // The open files' bytes (a map's elements stay where they are).
+  std::map<Handle, std::string*> open_;
   Handle next_handle_ = 3;
 };
 
@@ -163,7 +181,7 @@ struct GameRig {
     backend.close_when_done = false;
     clock.set(LocalTime{2026, 12, 31, 23, 59, 30});
     rt.files().close_all();
-    fs.files.clear();
+    fs.reset();
     rt.picture_free();
     rt.click_events(false);
     rt.colour(7);

@@ -35,17 +35,54 @@ bool is_number_form(std::string_view s) {
   return i == s.size();
 }
 
+// The value of a line of a sign and at most nine digits, the form the game
+// writes for every whole number: exactly what VAL gives for it ("-0" is 0),
+// without VAL's general work, which costs most of a load's 5,766 lines.
+std::optional<double> whole_number(std::string_view s) {
+  std::size_t i = 0;
+  const bool negative = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) ++i;
+  if (i == s.size() || s.size() - i > 9) return std::nullopt;
+  long n = 0;
+  for (; i < s.size(); ++i) {
+    if (!is_digit(s[i])) return std::nullopt;
+    n = n * 10 + (s[i] - '0');
+  }
+  return static_cast<double>(negative ? -n : n);
+}
+
 }  // namespace
 
-std::string number_line(float value) { return number_print(value); }
+std::string number_line(float value) {
+  // A whole number below a million (nearly every line) prints as its digits,
+  // as number_print does, without its general work.
+  if (std::fabs(value) < 1e6f && value == std::floor(value)) {
+    char buf[12];
+    char* p = buf + sizeof buf;
+    *--p = ' ';
+    auto n = static_cast<long>(std::fabs(value));
+    do {
+      *--p = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n != 0);
+    *--p = value < 0 ? '-' : ' ';
+    return std::string(p, static_cast<std::size_t>(buf + sizeof buf - p));
+  }
+  return number_print(value);
+}
 
 std::optional<float> parse_number_line(std::string_view line) {
   std::size_t begin = 0, end = line.size();
   while (begin < end && is_blank(line[begin])) ++begin;
   while (end > begin && is_blank(line[end - 1])) --end;
   const std::string_view text = line.substr(begin, end - begin);
-  if (!is_number_form(text)) return std::nullopt;
-  const double value = VAL(text);
+  double value;
+  if (const std::optional<double> whole = whole_number(text)) {
+    value = *whole;
+  } else {
+    if (!is_number_form(text)) return std::nullopt;
+    value = VAL(text);
+  }
   if (!(std::fabs(value) <= max_line_value)) return std::nullopt;
   return to_single(value);
 }

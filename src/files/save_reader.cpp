@@ -1,6 +1,9 @@
 #include "files/save_reader.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "files/save_checksums.hpp"
 #include "files/save_layout.hpp"
@@ -21,9 +24,9 @@ struct ReadStop {
 
 class LineSource {
  public:
-  explicit LineSource(const std::vector<std::string>& lines) : lines_(lines) {}
+  explicit LineSource(const std::vector<std::string_view>& lines) : lines_(lines) {}
 
-  const std::string& text(int line) const {
+  std::string_view text(int line) const {
     if (line > static_cast<int>(lines_.size())) throw ReadStop{SaveError::file_too_short, line};
     return lines_[static_cast<std::size_t>(line - 1)];
   }
@@ -34,12 +37,12 @@ class LineSource {
   }
 
  private:
-  const std::vector<std::string>& lines_;
+  const std::vector<std::string_view>& lines_;
 };
 
 class Reader {
  public:
-  Reader(const std::vector<std::string>& lines, GameTables& t, const BannerSteps& banner, SaveReadResult& result)
+  Reader(const std::vector<std::string_view>& lines, GameTables& t, const BannerSteps& banner, SaveReadResult& result)
       : in_(lines), t_(t), banner_(banner), result_(result) {}
 
   SaveError run();
@@ -120,6 +123,14 @@ SaveError Reader::run() {
   for (int i = 0; i < stock_pairs; ++i) {
     t_.monster_kill_flags[i] = unscrambled_kill_flag(t_.monster_kill_flags[i], kill_flag_offset(key, i));
     if (t_.monster_kill_flags[i] < 0) return SaveError::negative_kill_flag;
+#if defined(KALDERON_PLANT_KILL_FLAG_OVERREAD)
+    // Planted fault (test configuration only): an element above 15 flags
+    // reads the element after the last one of a copy of the flags.
+    if (t_.monster_kill_flags[i] > 32767) {
+      const std::vector<float> flags(t_.monster_kill_flags.begin(), t_.monster_kill_flags.end());
+      t_.monster_kill_flags[i] = flags.data()[flags.size()];
+    }
+#endif
   }
 
   if (result_.tail_read) {
@@ -147,15 +158,15 @@ SaveError Reader::run() {
   return SaveError::none;
 }
 
-}  // namespace
-
-std::vector<std::string> split_save_lines(std::string_view bytes) {
-  std::vector<std::string> lines;
+// The lines as views into the bytes (see split_save_lines), at most `limit`.
+std::vector<std::string_view> split_line_views(std::string_view bytes, std::size_t limit) {
+  std::vector<std::string_view> lines;
+  lines.reserve(std::min<std::size_t>(limit, lines_with_tail));
   std::size_t pos = 0;
-  while (pos < bytes.size() && bytes[pos] != '\x1A') {
+  while (pos < bytes.size() && bytes[pos] != '\x1A' && lines.size() < limit) {
     std::size_t end = pos;
     while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\x1A') ++end;
-    lines.emplace_back(bytes.substr(pos, end - pos));
+    lines.push_back(bytes.substr(pos, end - pos));
     if (end >= bytes.size() || bytes[end] == '\x1A') break;
     pos = end + 1;  // the CR
     if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
@@ -163,7 +174,14 @@ std::vector<std::string> split_save_lines(std::string_view bytes) {
   return lines;
 }
 
-SaveReadResult read_save_lines(const std::vector<std::string>& lines, GameTables& t, const BannerSteps& banner) {
+}  // namespace
+
+std::vector<std::string_view> save_line_views(std::string_view bytes) {
+  // Lines after the last one of the layout are never read.
+  return split_line_views(bytes, lines_with_tail);
+}
+
+SaveReadResult read_save_lines(const std::vector<std::string_view>& lines, GameTables& t, const BannerSteps& banner) {
   SaveReadResult result;
   try {
     result.error = Reader(lines, t, banner, result).run();
@@ -174,8 +192,17 @@ SaveReadResult read_save_lines(const std::vector<std::string>& lines, GameTables
   return result;
 }
 
+std::vector<std::string> split_save_lines(std::string_view bytes) {
+  const std::vector<std::string_view> views = split_line_views(bytes, bytes.size() + 1);
+  return std::vector<std::string>(views.begin(), views.end());
+}
+
+SaveReadResult read_save_lines(const std::vector<std::string>& lines, GameTables& t, const BannerSteps& banner) {
+  return read_save_lines(std::vector<std::string_view>(lines.begin(), lines.end()), t, banner);
+}
+
 SaveReadResult read_save_bytes(std::string_view bytes, GameTables& t, const BannerSteps& banner) {
-  return read_save_lines(split_save_lines(bytes), t, banner);
+  return read_save_lines(save_line_views(bytes), t, banner);
 }
 
 }  // namespace kal::save

@@ -50,8 +50,13 @@ using BannerSteps = std::function<void(int banner_step)>;
 // skipped); a 0x1A ends the file, and the bytes after the last CR form one
 // more line only when there are some.
 std::vector<std::string> split_save_lines(std::string_view bytes);
+// The same lines as views into the bytes, only as many as the reader reads
+// (5,766; later lines are never read).
+std::vector<std::string_view> save_line_views(std::string_view bytes);
 
 SaveReadResult read_save_lines(const std::vector<std::string>& lines, GameTables& t,
+                               const BannerSteps& banner = {});
+SaveReadResult read_save_lines(const std::vector<std::string_view>& lines, GameTables& t,
                                const BannerSteps& banner = {});
 SaveReadResult read_save_bytes(std::string_view bytes, GameTables& t, const BannerSteps& banner = {});
 

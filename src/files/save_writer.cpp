@@ -1,5 +1,6 @@
 #include "files/save_writer.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "files/save_layout.hpp"
@@ -22,12 +23,12 @@ std::string text_line(const std::string& s) {
 
 class Writer {
  public:
-  Writer(const GameTables& t, float key) : t_(t), read_back_(t), key_(key) {
+  Writer(const GameTables& t, float key, SaveImage& image) : t_(t), read_back_(t), key_(key), image_(image) {
     image_.key = key;
     image_.lines.resize(lines_with_tail);
   }
 
-  SaveImage run();
+  void run();
 
  private:
   std::string& line(int n) { return image_.lines[static_cast<std::size_t>(n - 1)]; }
@@ -46,10 +47,10 @@ class Writer {
   const GameTables& t_;
   GameTables read_back_;  // the summed cells as the loader will have them
   float key_;
-  SaveImage image_;
+  SaveImage& image_;
 };
 
-SaveImage Writer::run() {
+void Writer::run() {
   for (int c = 0; c < roster_slots; ++c) line(name_line(c)) = text_line(t_.character_names[c]);
   for (int c = 0; c < roster_slots; ++c)
     for (int j = 0; j < saved_fields; ++j)
@@ -73,21 +74,29 @@ SaveImage Writer::run() {
   for (int i = 17; i < party_cells; ++i) put(party_line(i), scrambled(t_.party_table[i], party_offset(key_, i)));
   put(music_off_line, t_.game_state[gs::music_off]);
   line(music_prefix_line) = text_line(t_.music_path_prefix());
-  return std::move(image_);
 }
 
 }  // namespace
 
-SaveImage make_save_image(const GameTables& t, float key) { return Writer(t, key).run(); }
+void make_save_image(const GameTables& t, float key, SaveImage& image) { Writer(t, key, image).run(); }
+
+SaveImage make_save_image(const GameTables& t, float key) {
+  SaveImage image;
+  make_save_image(t, key, image);
+  return image;
+}
 
 std::string save_file_bytes(const std::vector<std::string>& lines) {
-  std::string bytes;
+  std::size_t size = 1;
+  for (const std::string& l : lines) size += l.size() + 2;
+  std::string bytes(size, '\x1A');
+  char* p = bytes.data();
   for (const std::string& l : lines) {
-    bytes += l;
-    bytes += "\r\n";
+    p = std::copy(l.begin(), l.end(), p);
+    *p++ = '\r';
+    *p++ = '\n';
   }
-  bytes += '\x1A';
-  return bytes;
+  return bytes;  // the last byte is the 0x1A
 }
 
 }  // namespace kal::save

@@ -30,6 +30,9 @@ struct SaveImage {
 };
 
 SaveImage make_save_image(const GameTables& t, float key);
+// The same into an image whose storage is reused (a run of many saves).
+// On error 6 the image holds part of the lines.
+void make_save_image(const GameTables& t, float key, SaveImage& image);
 
 // The file's bytes: every line ended by CR LF, then the one 0x1A.
 std::string save_file_bytes(const std::vector<std::string>& lines);

@@ -14,6 +14,7 @@
 #include "screen/file_system.hpp"
 #include "screen/game_files.hpp"
 #include "state/game_error.hpp"
+#include "state/number_text.hpp"
 #include "state/rng.hpp"
 #include "test_save_support.hpp"
 
@@ -34,11 +35,18 @@ TEST(SaveFormat, NumberLinesReadStrictly) {
       {"1 2", std::nullopt}, {"1E", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
       {"&H10", std::nullopt}, {"1,2", std::nullopt}, {"1E+12", std::nullopt}, {"700000001", std::nullopt},
       {"1E+999", std::nullopt}, {"1..2", std::nullopt},
+      // Whole numbers take a shorter way than VAL: the same values.
+      {"-0", 0.0f}, {"000123", 123.0f}, {"700000000", 7e8f}, {"-700000000", -7e8f}, {"999999999", std::nullopt},
+      {"1234567890", std::nullopt}, {"+", std::nullopt}, {"--1", std::nullopt}, {"-+1", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(parse_number_line(c.line), c.value) << '"' << c.line << '"';
+  EXPECT_FALSE(std::signbit(*parse_number_line("-0")));
   EXPECT_EQ(number_line(1481), " 1481 ");
   EXPECT_EQ(number_line(-21654), "-21654 ");
   EXPECT_EQ(number_line(0), " 0 ");
+  // Whole numbers below a million take a shorter way than number_print.
+  for (float v : {0.0f, -0.0f, 7.0f, -7.0f, 10.0f, 999999.0f, -999999.0f, 1e6f, -1e6f, 0.5f, -123456.5f, 32767.0f})
+    EXPECT_EQ(number_line(v), number_print(v)) << v;
 }
 
 TEST(SaveFormat, KeyLineAndTheMarkersOfGlobalRecord) {

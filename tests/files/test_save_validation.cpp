@@ -2,12 +2,17 @@
 // which they run: the first failing test names the error.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "files/save_number_line.hpp"
 #include "files/save_scramble.hpp"
+#include "files/wide_values.hpp"
+#include "state/encodings.hpp"
+#include "state/game_error.hpp"
 #include "test_save_support.hpp"
 
 namespace kal::save {
@@ -272,38 +277,89 @@ TEST(SaveValidation, EditsTheChecksumsCannotSee) {
   EXPECT_EQ(back.tables.music_path_prefix(), "D:\\");
 }
 
-// The fuzzers' traps: a changed scrambled line dies at the checksums, while
-// the same change made before the writer's checksums reaches test 14; kill
-// flags are outside the checksums, so their own tests catch a damaged line.
+// The fuzzers' traps, on a game in play and on the save of the reliability
+// runs' town fixture (a party of six), each reached as fuzz_save_raw reaches
+// it (a line of the file changed) and as fuzz_save_values does (a plain value
+// changed, then scrambled and summed by the game's writer): a changed
+// scrambled line dies at the checksums, while the same change made before
+// the writer's checksums reaches test 14; kill flags are outside the
+// checksums, so their own tests catch a damaged line or element.
+struct TrapBase {
+  const char* name;
+  GameTables plain;                // the values as the writer takes them
+  std::vector<std::string> file;   // the lines of a save of them
+};
+
+std::vector<TrapBase> trap_bases() {
+  const GameTables in_play = prepared(game_in_play());
+  std::ifstream in(std::string(KAL_SOURCE_DIR) + "/tests/reliability/fixtures/town_six/KAL95-U.DAT",
+                   std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  GameTables town;
+  EXPECT_TRUE(read_save_bytes(bytes, town).ok());
+  rebuild_wide_values(town);
+  rebuild_adventure_count(town);
+  prepare_tables_for_save(town, 0);
+  return {{"a game in play", in_play, save_lines(in_play, key)}, {"the town fixture", town, split_save_lines(bytes)}};
+}
+
 TEST(SaveValidation, WhereEachDamageIsCaught) {
-  const GameTables plain = prepared(game_in_play());
-  const std::vector<std::string> good = save_lines(plain, key);
-  const float code = load(good).tables.field(0, fld::character_identity_code);
-  const float class_nine = code - static_cast<float>(static_cast<int>(code) % 100) + 9;
+  for (const TrapBase& base : trap_bases()) {
+    SCOPED_TRACE(base.name);
+    ASSERT_TRUE(load(base.file).result.ok());
+    ASSERT_NE(base.plain.field(0, fld::status_code), status::free_slot);
+    const float code = base.plain.field(0, fld::character_identity_code);
+    const float class_nine = code - static_cast<float>(static_cast<int>(code) % 100) + 9;
 
-  std::vector<std::string> lines = good;
-  add_to_line(lines, field_line(0, fld::character_identity_code), class_nine - code);
-  const SaveError raw = load(lines).result.error;
-  EXPECT_TRUE(raw == SaveError::first_checksum || raw == SaveError::second_checksum) << static_cast<int>(raw);
+    // Class 9 in slot 0.
+    std::vector<std::string> lines = base.file;
+    add_to_line(lines, field_line(0, fld::character_identity_code), class_nine - code);
+    const SaveError raw = load(lines).result.error;
+    EXPECT_TRUE(raw == SaveError::first_checksum || raw == SaveError::second_checksum) << static_cast<int>(raw);
+    GameTables edited = base.plain;
+    edited.field(0, fld::character_identity_code) = class_nine;
+    EXPECT_EQ(load(save_lines(edited, key)).result.error, SaveError::unusable_value);
 
-  GameTables edited = plain;
-  edited.field(0, fld::character_identity_code) = class_nine;
-  EXPECT_EQ(load(save_lines(edited, key)).result.error, SaveError::unusable_value);
+    // A kill-flag line changed in the file.
+    const float file_key = number_at(base.file, key_line) + key_line_shift;
+    struct LineCase {
+      std::string line;
+      SaveError error;
+    } line_cases[] = {
+        {" 1E+20 ", SaveError::not_a_number},  // beyond any line the game writes
+        {" 700000001 ", SaveError::not_a_number},
+        {number_line(scrambled_kill_flag(40000, kill_flag_offset(file_key, 5))), SaveError::unusable_value},
+        {number_line(scrambled_kill_flag(-1, kill_flag_offset(file_key, 5))), SaveError::negative_kill_flag},
+    };
+    for (const LineCase& c : line_cases) {
+      lines = base.file;
+      line_at(lines, kill_flag_line(5)) = c.line;
+      EXPECT_EQ(load(lines).result.error, c.error) << c.line;
+    }
 
-  // A flag element of 40000 written as the writer would scramble it.
-  const std::string beyond_flags = number_line(scrambled_kill_flag(40000, kill_flag_offset(key, 5)));
-  struct Case {
-    std::string line;
-    SaveError error;
-  } cases[] = {
-      {" 1E+20 ", SaveError::not_a_number},  // beyond any line the game writes
-      {" 700000001 ", SaveError::not_a_number},
-      {beyond_flags, SaveError::unusable_value},
-  };
-  for (const Case& c : cases) {
-    lines = good;
-    line_at(lines, kill_flag_line(5)) = c.line;
-    EXPECT_EQ(load(lines).result.error, c.error) << c.line;
+    // A kill-flag element changed before the writer: test 14 for anything
+    // outside the whole numbers 0..32767.
+    struct ValueCase {
+      float element;
+      SaveError error;
+    } value_cases[] = {
+        {32767, SaveError::none}, {32768, SaveError::unusable_value}, {40000, SaveError::unusable_value},
+        {0.5f, SaveError::unusable_value}, {-1, SaveError::negative_kill_flag},
+    };
+    for (const ValueCase& c : value_cases) {
+      edited = base.plain;
+      edited.monster_kill_flags[5] = c.element;
+      EXPECT_EQ(load(save_lines(edited, key)).result.error, c.error) << c.element;
+    }
+    // One no line can hold: the writer refuses it with error 6 before writing.
+    edited = base.plain;
+    edited.monster_kill_flags[5] = 1e20f;
+    EXPECT_THROW(
+        try { save_lines(edited, key); } catch (const GameError& e) {
+          EXPECT_EQ(e.code(), err::overflow);
+          throw;
+        },
+        GameError);
   }
 }
 
