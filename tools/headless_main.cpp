@@ -2,7 +2,8 @@
 //   kalderon-headless --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]
 // Writes OUTDIR/NAME.txt (the text layer) and OUTDIR/NAME.png (the screen) for
 // each "shot NAME", the shot "end" when the script is used up, and
-// OUTDIR/music.txt (every music command sent). Exit status 0 when the script
+// OUTDIR/music.txt (the music commands sent: all of them, or the last 1000 at
+// least in a run that sends more). Exit status 0 when the script
 // ran to its end. A "close" event closes the window and the game starts again
 // in the same directory. --random SEED plays random events instead
 // (random_player.hpp).
