@@ -2,11 +2,12 @@
 //   kalderon-headless --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]
 // Writes OUTDIR/NAME.txt (the text layer) and OUTDIR/NAME.png (the screen) for
 // each "shot NAME", the shot "end" when the script is used up, and
-// OUTDIR/music.txt (every music command sent). Exit status 0 when the script
+// OUTDIR/music.txt (the music commands sent: all of them, or the last 1000 at
+// least in a run that sends more). Exit status 0 when the script
 // ran to its end. A "close" event closes the window and the game starts again
 // in the same directory. --random SEED plays random events instead
 // (random_player.hpp).
-//   kalderon-headless --backend sdl --dir DIR --script FILE --out OUTDIR [--loops N] [--seconds S] [--scale S] [--idle SECONDS]
+//   kalderon-headless --backend sdl --dir DIR --script FILE --out OUTDIR [--loops N] [--seconds S] [--scale S] [--idle SECONDS] [--pause-percent P]
 // plays the script in the real window instead (tools/window_script.hpp).
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-  std::cerr << "usage: kalderon-headless [--backend sdl [--loops N] [--seconds S] [--scale S] [--idle SECONDS]] --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]\n";
+  std::cerr << "usage: kalderon-headless [--backend sdl [--loops N] [--seconds S] [--scale S] [--idle SECONDS] [--pause-percent P]] --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]\n";
   return 2;
 }
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     else if (a == "--scale") window.scale = std::atoi(argv[++i]);
     else if (a == "--idle") window.idle_seconds = std::atoi(argv[++i]);
     else if (a == "--seconds") window.min_seconds = std::atoi(argv[++i]);
+    else if (a == "--pause-percent") window.pause_percent = std::atoi(argv[++i]);
     else return usage();
   }
   if (dir.empty() || script_path.empty() || out.empty()) return usage();

@@ -1,6 +1,7 @@
 #include "window_script.hpp"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -92,6 +93,7 @@ struct ProcessFigures {
   long rss_kib = 0;
   long threads = 0;
   long descriptors = 0;
+  long heap_kib = 0;  // in use by malloc (glibc's count; not checked)
 };
 
 ProcessFigures process_figures() {
@@ -104,6 +106,8 @@ ProcessFigures process_figures() {
     status.ignore(4096, '\n');
   }
   for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++f.descriptors;
+  const struct mallinfo2 m = mallinfo2();
+  f.heap_kib = static_cast<long>((m.uordblks + m.hblkhd) / 1024);
   return f;
 }
 
@@ -127,8 +131,8 @@ double cpu_seconds() {
 // only while a line is being typed).
 class ScriptedWindow final : public Backend {
  public:
-  ScriptedWindow(SdlWindowBackend& window, std::vector<ScriptEvent> script)
-      : window_(window), script_(std::move(script)) {}
+  ScriptedWindow(SdlWindowBackend& window, std::vector<ScriptEvent> script, int pause_percent)
+      : window_(window), script_(std::move(script)), pause_percent_(pause_percent) {}
 
   std::function<void()> at_town;                     // the first wait of a loop
   std::function<void(const std::string&)> on_shot;   // a shot of the script
@@ -149,16 +153,20 @@ class ScriptedWindow final : public Backend {
   bool script_done() const { return next_ >= script_.size(); }
 
   void pump(std::vector<InputEvent>& out) override { window_.pump(out); }
+  // The script's next event goes into SDL's queue before the window may
+  // block, so that the block ends at once and the script runs at the pace of
+  // the game, not of the window's waits.
   void idle_poll() override {
-    window_.idle_poll();
     step();
+    window_.idle_poll();
   }
   void busy_poll() override {
-    window_.busy_poll();
     step();
+    window_.busy_poll();
   }
   void pause_ticks(int ticks) override {
-    window_.pause_ticks(ticks);
+    // Rounded up to whole ticks.
+    window_.pause_ticks(ticks > 0 ? (ticks * pause_percent_ + 99) / 100 : ticks);
     last_progress_ = SteadyClock::now();
   }
   void present(const Frame& frame) override {
@@ -347,6 +355,7 @@ class ScriptedWindow final : public Backend {
 
   SdlWindowBackend& window_;
   std::vector<ScriptEvent> script_;
+  int pause_percent_ = 100;
   std::size_t next_ = 0;
   long idle_ = 0;
   bool play_ = false;
@@ -383,7 +392,7 @@ int run_window_script(const WindowScriptOptions& options) {
   try {
     const DirectorySnapshot snapshot(options.dir);
     SdlWindowBackend window("kalderon", options.scale);
-    ScriptedWindow backend(window, std::move(script));
+    ScriptedWindow backend(window, std::move(script), options.pause_percent);
     LoopClock clock(start);
     PosixFileSystem files;
     auto music = make_mixer_device();
@@ -396,9 +405,9 @@ int run_window_script(const WindowScriptOptions& options) {
       const RuntimeCounters c = rt.counters();
       std::printf(
           "loop %d rss_kib %ld fds %ld threads %ld pictures %d surfaces %ld tunes_open %d "
-          "tunes_loaded %d files_open %d\n",
+          "tunes_loaded %d files_open %d heap_kib %ld\n",
           loop, p.rss_kib, p.descriptors, p.threads, c.pictures_held, c.surfaces, c.tunes_open,
-          c.tunes_loaded, c.files_open);
+          c.tunes_loaded, c.files_open, p.heap_kib);
       std::fflush(stdout);
       // Every loop comes back to the very screen the first one started from.
       const std::string text = rt.text_dump_utf8();

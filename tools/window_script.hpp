@@ -15,6 +15,10 @@ struct WindowScriptOptions {
   // After the last loop, the town menu is left alone this long and the CPU
   // time the process used meanwhile is reported.
   int idle_seconds = 0;
+  // The window sleeps this share of each of the game's pauses; the game's
+  // clock still moves by the whole pause. Below 100 the loops run faster
+  // than a player sees them, down the same code paths.
+  int pause_percent = 100;
 };
 
 // Each loop starts the game on the game directory as it was when the run

@@ -27,7 +27,9 @@ bool draw_picture(Runtime& rt, int kind) {
     rt.picture_free();
     return false;
   }
+#if !defined(KALDERON_PLANT_CATALOGUE_PICTURE)
   rt.picture_free();
+#endif
   return true;
 }
 

@@ -93,6 +93,9 @@ Music::Alias* Music::find(std::string_view alias) {
 }
 
 void Music::command(std::string_view sjis_command) {
+  if (record_.size() == 2 * kRecordKept) {
+    record_.erase(record_.begin(), record_.begin() + static_cast<std::ptrdiff_t>(kRecordKept));
+  }
   record_.emplace_back(sjis_command);
   // The game never looks at the result: whatever goes wrong, the command just does nothing.
   try {

@@ -51,8 +51,11 @@ class Music {
   Music& operator=(const Music&) = delete;
 
   void command(std::string_view sjis_command);
-  // Every command received, in order, in the game's bytes.
+  // The commands received lately, in order, in the game's bytes: every one
+  // of the last kRecordKept at least, never more than twice that many (a
+  // long session sends commands without end).
   const std::vector<std::string>& record() const { return record_; }
+  static constexpr std::size_t kRecordKept = 1000;
   std::size_t open_tunes() const { return aliases_.size(); }
   std::size_t device_tunes() const { return device_.loaded(); }
 

@@ -88,6 +88,7 @@ void Runtime::gtext(int x, int y, std::string_view sjis, int c, int xs, int ys) 
 // --- pictures
 
 void Runtime::picture_load(std::string_view windows_name) {
+  if (picture_) ++pictures_replaced_unfreed_;
   picture_.reset();
   std::vector<std::uint8_t> bytes;
   try {
@@ -108,7 +109,7 @@ void Runtime::picture_free() { picture_.reset(); }
 
 RuntimeCounters Runtime::counters() const {
   RuntimeCounters c;
-  c.pictures_held = picture_ ? 1 : 0;
+  c.pictures_held = (picture_ ? 1 : 0) + pictures_replaced_unfreed_;
   c.surfaces = live_sdl_surfaces();
   c.tunes_open = static_cast<int>(music_.open_tunes());
   c.tunes_loaded = static_cast<int>(music_.device_tunes());

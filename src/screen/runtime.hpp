@@ -39,7 +39,10 @@ inline constexpr int down = 31;
 // What the runtime holds at one moment, read by the window soak to see that a
 // long session leaves nothing behind (not shown by the game).
 struct RuntimeCounters {
-  int pictures_held = 0;  // the loaded picture: 0 or 1
+  // Pictures the game loaded and has not freed: the one loaded now, and every
+  // one that a later load replaced before the game freed it (to the game
+  // each load is a new picture that only a free lets go).
+  int pictures_held = 0;
   long surfaces = 0;      // SDL surfaces alive in this process's picture code
   int tunes_open = 0;     // aliases opened by the music commands
   int tunes_loaded = 0;   // tunes the sound device holds
@@ -164,6 +167,7 @@ class Runtime {
   GraphicsLayer graphics_;
   Fonts& fonts_;
   std::unique_ptr<Bitmap> picture_;
+  int pictures_replaced_unfreed_ = 0;
   std::deque<InputEvent> input_;  // keys and typed text, in arrival order
   std::vector<InputEvent> events_;
   std::function<void(int, int)> click_handler_;

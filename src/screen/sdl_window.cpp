@@ -15,21 +15,19 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
-// The game's busy loops poll the keyboard without waiting; an empty poll
-// sleeps 20 ms once in every 100, so 5000 polls still take about a second (a
-// prompt that alternates every 5000 polls) and a key is taken within 20 ms.
-// What a waiting game costs is mostly the waking up: 2 ms once in every 10
-// polls (500 wake-ups a second) cost 5% of a core on a virtual machine, 50
-// wake-ups keep it near 1%. A sleep on every poll would be too coarse:
-// SDL_Delay cannot sleep under 1 ms.
-constexpr unsigned kEmptyPollsPerSleep = 100;
-constexpr Uint32 kIdleSleepMs = 20;
+// The game's waits poll the keyboard without end (a prompt that alternates
+// every 5000 polls counts them). After 1000 empty polls in a row the window
+// blocks until an event comes or 200 ms have gone, so a waiting game runs
+// about 5000 polls a second in five short bursts and sleeps in between: the
+// alternating prompt still turns about once a second, a key ends the block at
+// once, and a game left alone costs next to nothing (each wake-up costs more
+// than a burst of polls, on a virtual machine far more).
+constexpr unsigned kEmptyPollsPerWait = 1000;
+constexpr int kIdleWaitMs = 200;
 // Asking the X server for events costs a few system calls; the game polls
 // thousands of times a second, so the window's events are fetched at most once
 // a millisecond (events pushed inside the program are in SDL's queue at once).
 constexpr Uint64 kPumpIntervalMs = 1;
-// A pause sleeps in slices this long and keeps the window answering between them.
-constexpr Uint64 kPauseSliceMs = 5;
 
 [[noreturn]] void fail(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -140,13 +138,19 @@ void SdlWindowBackend::pump(std::vector<InputEvent>& out) {
   }
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) take(e);
+  // Input starts a new run of empty polls before the next block.
+  if (!pending_.empty()) empty_polls_ = 0;
   out.insert(out.end(), std::make_move_iterator(pending_.begin()),
              std::make_move_iterator(pending_.end()));
   pending_.clear();
 }
 
 void SdlWindowBackend::idle_poll() {
-  if (++empty_polls_ % kEmptyPollsPerSleep == 0) SDL_Delay(kIdleSleepMs);
+  if (++empty_polls_ < kEmptyPollsPerWait) return;
+  empty_polls_ = 0;
+  // Returns as soon as anything is in SDL's queue, an event pushed inside the
+  // program included; the event stays there for the next pump.
+  SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
 }
 
 void SdlWindowBackend::pause_ticks(int ticks) {
@@ -159,7 +163,8 @@ void SdlWindowBackend::pause_ticks(int ticks) {
     if (!pending_.empty() && pending_.back().kind == InputEvent::Kind::Quit) return;
     const Uint64 now = SDL_GetTicks64();
     if (now >= end) return;
-    SDL_Delay(static_cast<Uint32>(std::min(end - now, kPauseSliceMs)));
+    // Sleeps until the pause ends, woken early only by an event to take.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(end - now));
   }
 }
 

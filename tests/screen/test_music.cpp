@@ -149,6 +149,17 @@ TEST_F(MusicTest, RecordKeepsEveryCommandAsSent) {
   EXPECT_EQ(m.record(), sent);
 }
 
+TEST_F(MusicTest, RecordKeepsTheLatestCommandsOfALongSession) {
+  Music m(dir, device, files);
+  const std::size_t sent = 5 * Music::kRecordKept + 3;
+  for (std::size_t i = 0; i < sent; ++i) m.command("PLAY T" + std::to_string(i));
+  const std::vector<std::string>& r = m.record();
+  ASSERT_GE(r.size(), Music::kRecordKept);
+  ASSERT_LE(r.size(), 2 * Music::kRecordKept);
+  // The tail, in order, up to the last command sent.
+  for (std::size_t k = 0; k < r.size(); ++k) EXPECT_EQ(r[k], "PLAY T" + std::to_string(sent - r.size() + k));
+}
+
 TEST_F(MusicTest, ClosingTheGameFreesOpenTunes) {
   {
     Music m(dir, device, files);

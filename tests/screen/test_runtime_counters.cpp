@@ -70,8 +70,7 @@ TEST_F(RuntimeCountersTest, EachCountFallsBackWhenItsThingIsLetGo) {
   EXPECT_EQ(now().surfaces, 0);  // the decoder keeps no surface
   rt.picture_free();
   EXPECT_TRUE(zero(now()));
-  // A picture that fails to load leaves nothing held, not even the one before.
-  rt.picture_load("1KAL.BMP");
+  // A picture that fails to load leaves nothing held.
   EXPECT_THROW(rt.picture_load("2KAL.BMP"), GameError);
   EXPECT_TRUE(zero(now()));
 
@@ -85,6 +84,22 @@ TEST_F(RuntimeCountersTest, EachCountFallsBackWhenItsThingIsLetGo) {
   EXPECT_EQ(now().files_open, 1);
   rt.files().close();
   EXPECT_TRUE(zero(now()));
+}
+
+// A picture the game loads over one it never freed: the first stays counted,
+// whatever comes after (a load that fails, a free of the second), so that a
+// screen that forgets its free shows in the soak however later screens go.
+TEST_F(RuntimeCountersTest, APictureReplacedUnfreedStaysCounted) {
+  rt.picture_load("1KAL.BMP");
+  rt.picture_load("1KAL.BMP");
+  EXPECT_EQ(now().pictures_held, 2);
+  rt.picture_free();
+  EXPECT_EQ(now().pictures_held, 1);
+  rt.picture_load("1KAL.BMP");
+  EXPECT_THROW(rt.picture_load("2KAL.BMP"), GameError);
+  EXPECT_EQ(now().pictures_held, 2);
+  rt.picture_free();  // nothing loaded: nothing to let go
+  EXPECT_EQ(now().pictures_held, 2);
 }
 
 }  // namespace

@@ -384,12 +384,29 @@ TEST_F(WindowTest, PauseKeepsInputForLaterAndEndsEarlyOnClose) {
   EXPECT_EQ(pump_kind(Kind::Quit).size(), 1u);
 }
 
-TEST_F(WindowTest, EmptyPollsSleepNowAndThen) {
-  // A waiting game must not spin a core: 1000 empty polls sleep 10 x 20 ms.
+TEST_F(WindowTest, EmptyPollsBlockNowAndThenUntilAnEventComes) {
+  // A waiting game must not spin a core: every 1000th empty poll blocks for
+  // up to 200 ms.
   open(1);
+  // The events of the window's opening, which would end a block at once.
+  for (int i = 0; i < 5; ++i) {
+    pump();
+    SDL_Delay(20);
+  }
+  pump();
   const Uint64 t0 = SDL_GetTicks64();
-  for (int i = 0; i < 1000; ++i) win->idle_poll();
-  EXPECT_GE(SDL_GetTicks64() - t0, 200u);
+  for (int i = 0; i < 2000; ++i) win->idle_poll();
+  EXPECT_GE(SDL_GetTicks64() - t0, 200u);  // two blocks; a late window event may cut one short
+
+  // An event waiting in the queue ends every block at once (ten blocks would
+  // take two seconds) and stays there for the next pump.
+  push_key(SDLK_x);
+  const Uint64 t1 = SDL_GetTicks64();
+  for (int i = 0; i < 10000; ++i) win->idle_poll();
+  EXPECT_LT(SDL_GetTicks64() - t1, 1000u);
+  int keys = 0;
+  for (const auto& e : pump()) keys += e.kind == Kind::Key && e.key == 'x';
+  EXPECT_EQ(keys, 1);
 }
 
 }  // namespace
