@@ -72,6 +72,14 @@ inline void save_again(const GameTables& loaded) {
   again->option_digits() = options;
   rebuild_wide_values(*again);
   rebuild_adventure_count(*again);
+  // The large values come back as the game held them (the total paid
+  // excepted where its chunks spell one of the two no-total markers).
+  if (exactly_savable(*saved)) {
+    require(again->character_wide == saved->character_wide);
+    require(again->adventure_totals[adv::adventure_count] == saved->adventure_totals[adv::adventure_count]);
+    const double paid = saved->adventure_totals[adv::total_gold_paid];
+    require(again->adventure_totals[adv::total_gold_paid] == paid || again->adventure_totals[adv::total_gold_paid] == 0);
+  }
   prepare_tables_for_save(*again, 0);
   again->option_digits() = options;
   require(make_save_image(*again, image.key).lines == image.lines);

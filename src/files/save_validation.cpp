@@ -6,6 +6,7 @@
 #include "files/save_number_line.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
+#include "state/labyrinth_limit.hpp"
 
 namespace kal::save {
 
@@ -64,9 +65,6 @@ bool deepest_floor_copy_agrees(const GameTables& t) {
   return deepest_floor_check_for(t.party_table[pt::deepest_floor]) == t.party_table[pt::deepest_floor_check];
 }
 
-// Each renewal of the adventure needs the deepest floor of a whole labyrinth.
-constexpr int max_labyrinth_number = 99999;
-
 std::optional<std::string> unusable_value(const GameTables& t) {
   for (int c = 0; c < roster_slots; ++c) {
     if (t.field(c, fld::status_code) == status::free_slot) continue;
@@ -95,9 +93,8 @@ std::optional<std::string> unusable_value(const GameTables& t) {
     if (!usable_position(t.party_table[cell])) return "party cell " + std::to_string(cell) + ": position outside the grid";
   }
 
-  // The start-up skips 4001 draws for every earlier labyrinth before it builds
-  // the labyrinth's random table: a number no adventure can reach would keep
-  // the start-up drawing for hours.
+  // A number no adventure can reach: its explored-cell files could not hold
+  // their marks (and the start-up skips 4001 draws for every earlier one).
   if (!whole_in(t.global_record(gr::labyrinth_number), 0, max_labyrinth_number))
     return "labyrinth number outside 0.." + std::to_string(max_labyrinth_number);
 

@@ -22,13 +22,22 @@ double within_top_chunk(double v, double m, double w) {
 constexpr double gold_paid_limit = 999999999999999.0;
 constexpr double largest_exact_whole = 9007199254740991.0;  // 2^53 - 1
 
+// The values the split below writes for each large value: a save the game
+// wrote always loads inside them. A save from elsewhere can combine its chunks
+// into more; such a value is brought to what the next save carries, so the
+// game never holds a value it could not save as it is.
+double two_chunk_range(double v) { return within_top_chunk(v, 32000, e4); }
+double three_chunk_range(double v) { return within_top_chunk(v, 32000, e8); }
+double experience_range(double v) { return std::clamp(v, -largest_exact_whole, largest_exact_whole); }
+double whole_two_chunk_range(double v) { return two_chunk_range(std::round(v)); }
+
 struct Chunks2 {
   double low, high;
 };
 
 // Two chunks: high = INT(v / 10^4) MOD 32000, low = the rest.
 Chunks2 split_two(double v) {
-  v = within_top_chunk(v, 32000, e4);
+  v = two_chunk_range(v);
   const double high = MOD(INT(v / e4), 32000);
   return {v - high * e4, high};
 }
@@ -39,7 +48,7 @@ struct Chunks3 {
 
 // Three chunks: c2 = INT(v / 10^8) MOD 32000, c1 = INT(r / 10^4) MOD 10000, c0 the rest.
 Chunks3 split_three(double v) {
-  v = within_top_chunk(v, 32000, e8);
+  v = three_chunk_range(v);
   const double c2 = MOD(INT(v / e8), 32000);
   double r = v - c2 * e8;
   const double c1 = MOD(INT(r / e4), 10000);
@@ -64,7 +73,7 @@ void split_wide_values(GameTables& t) {
 
     // Experience: kept to the whole numbers a double holds exactly, which
     // leaves its top chunk (MOD 10000) at most 9007.
-    double v = std::clamp(t.character_wide(c, wide::char_experience), -largest_exact_whole, largest_exact_whole);
+    double v = experience_range(t.character_wide(c, wide::char_experience));
     const double x3 = MOD(INT(v / e12), 10000);
     double r = v - x3 * e12;
     const double x2 = MOD(INT(r / e8), 10000);
@@ -110,16 +119,18 @@ void split_wide_values(GameTables& t) {
 
 void rebuild_wide_values(GameTables& t) {
   for (int c = 0; c < roster_slots; ++c) {
-    t.character_wide(c, wide::char_level) = get(t, c, fld::level_high) * e4 + get(t, c, fld::level_low);
-    t.character_wide(c, wide::char_hp) = get(t, c, fld::hp_high) * e4 + get(t, c, fld::hp_low);
-    t.character_wide(c, wide::char_max_hp) = get(t, c, fld::max_hp_high) * e4 + get(t, c, fld::max_hp_low);
-    t.character_wide(c, wide::char_experience) =
+    t.character_wide(c, wide::char_level) =
+        two_chunk_range(get(t, c, fld::level_high) * e4 + get(t, c, fld::level_low));
+    t.character_wide(c, wide::char_hp) = whole_two_chunk_range(get(t, c, fld::hp_high) * e4 + get(t, c, fld::hp_low));
+    t.character_wide(c, wide::char_max_hp) =
+        whole_two_chunk_range(get(t, c, fld::max_hp_high) * e4 + get(t, c, fld::max_hp_low));
+    t.character_wide(c, wide::char_experience) = experience_range(
         (get(t, c, fld::experience_2) * e8 + (get(t, c, fld::experience_1) * e4 + get(t, c, fld::experience_0))) +
-        get(t, c, fld::experience_3) * e12;
+        get(t, c, fld::experience_3) * e12);
     t.character_wide(c, wide::char_gold) =
-        get(t, c, fld::gold_2) * e8 + (get(t, c, fld::gold_1) * e4 + get(t, c, fld::gold_0));
+        three_chunk_range(get(t, c, fld::gold_2) * e8 + (get(t, c, fld::gold_1) * e4 + get(t, c, fld::gold_0)));
     t.character_wide(c, wide::char_kills) =
-        get(t, c, fld::kills_2) * e8 + (get(t, c, fld::kills_1) * e4 + get(t, c, fld::kills_0));
+        three_chunk_range(get(t, c, fld::kills_2) * e8 + (get(t, c, fld::kills_1) * e4 + get(t, c, fld::kills_0)));
   }
 
   const double g7 = t.global_record(gr::gold_paid_0);
@@ -128,12 +139,14 @@ void rebuild_wide_values(GameTables& t) {
   const double g12 = t.global_record(gr::gold_paid_3);
   const bool no_total = (g7 == 888 && g9 == 555 && g10 == 555 && g12 == 888) ||
                         (g7 == 444 && g9 == 555 && g10 == 555 && g12 == 444);
-  t.adventure_totals[adv::total_gold_paid] = no_total ? 0.0 : (g10 * e8 + (g9 * e4 + g7)) + g12 * e12;
+  t.adventure_totals[adv::total_gold_paid] =
+      no_total ? 0.0 : std::clamp((g10 * e8 + (g9 * e4 + g7)) + g12 * e12, -gold_paid_limit, gold_paid_limit);
 }
 
 void rebuild_adventure_count(GameTables& t) {
   t.adventure_totals[adv::adventure_count] =
-      static_cast<double>(t.global_record(gr::adventure_count_high)) * e4 + t.global_record(gr::adventure_count_low);
+      two_chunk_range(static_cast<double>(t.global_record(gr::adventure_count_high)) * e4 +
+                      t.global_record(gr::adventure_count_low));
 }
 
 }  // namespace kal

@@ -22,7 +22,10 @@
 // 999,999,999,999,999, or as far below 0) is saved as the nearest value it can
 // hold: the top chunk would otherwise wrap round and throw the value away.
 //
-// At loading the chunks are combined again; global_record cells 7, 9, 10, 12
+// At loading the chunks are combined again and each value is brought into
+// what the split carries (HP and maximum HP rounded as well), so a save from
+// elsewhere whose chunks combine into more loads as the game's next save of
+// it will hold it; global_record cells 7, 9, 10, 12
 // holding 888, 555, 555, 888 or 444, 555, 555, 444 mean a total of 0.
 #include "state/game_tables.hpp"
 

@@ -1,6 +1,7 @@
 // The deepest part of the labyrinth and the renewal of the adventure.
 #include "labyrinth/deepest_floor.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "game/close_tune.hpp"
@@ -13,6 +14,7 @@
 #include "state/sjis.hpp"
 #include "game/button.hpp"
 #include "game/input_wait.hpp"
+#include "state/labyrinth_limit.hpp"
 
 namespace kal {
 
@@ -126,7 +128,8 @@ void renew_adventure(Game& g) {
 
   for (int i = pt::previous_floor; i <= pt::deepest_floor_check; ++i) g.party_table[i] = 0;
   float& labyrinth = g.global_record(gr::labyrinth_number);
-  labyrinth = to_single(labyrinth + 1.0);
+  // The next labyrinth, never one whose save the next start would refuse.
+  labyrinth = to_single(std::min(labyrinth + 1.0, double{max_labyrinth_number}));
   g.zone_state[zone::floor_seed] = to_single(INT(g.rng.rnd() * 1000) + 1);
 }
 

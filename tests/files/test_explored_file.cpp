@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "files/explored_file.hpp"
+#include "files/save_number_line.hpp"
 #include "screen/file_system.hpp"
 #include "screen/game_files.hpp"
 #include "state/rng.hpp"
 #include "test_explored_support.hpp"
 #include "test_save_support.hpp"
+#include "state/labyrinth_limit.hpp"
 
 namespace kal {
 namespace {
@@ -91,6 +93,36 @@ TEST(ExploredFile, WrittenAndReadBackThroughTheFileLayer) {
     ExploredTable untouched = *bad;
     EXPECT_EQ(load_explored_file(files, 55, lab, untouched), ExploredRead::missing);
     EXPECT_TRUE(untouched == *bad);
+  }
+}
+
+// In the highest labyrinth the game keeps, the scrambled values reach
+// -999,274 and every line still carries its value; one labyrinth further the
+// smallest offset (key 2190, row 0, number 0, slot 0) takes a 0 past six
+// digits and it comes back as another number.
+TEST(ExploredFile, TheHighestLabyrinthStillCarriesEveryMark) {
+  const auto through_lines = [](const ExploredTable& marks, int key, int lab) {
+    ExploredTable t = marks;
+    scramble_explored(t, key, lab);
+    const std::vector<std::string> lines = explored_file_lines(t);
+    int i = 0;
+    for (int y = 0; y < explored::rows; ++y)
+      for (int z = 0; z < explored::numbers; ++z)
+        for (int s = 0; s < explored::slots; ++s) t(s, y, z) = save::parse_number_line(lines[i++]).value();
+    unscramble_explored(t, key, lab);
+    return t;
+  };
+  for (float value : {0.0f, 11111.0f}) {
+    ExploredTable marks;
+    for (int s = 0; s < explored::slots; ++s)
+      for (int y = 0; y < explored::header_row; ++y)
+        for (int z = 0; z < explored::numbers; ++z) marks(s, y, z) = value;
+    for (int key : {2000, 2190, 2238, 8999}) {
+      EXPECT_TRUE(same_marks(through_lines(marks, key, max_labyrinth_number), marks)) << value << " " << key;
+    }
+    if (value == 0) {
+      EXPECT_FALSE(same_marks(through_lines(marks, 2190, max_labyrinth_number + 1), marks));
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "state/encodings.hpp"
 #include "state/game_error.hpp"
 #include "test_save_support.hpp"
+#include "state/labyrinth_limit.hpp"
 
 namespace kal::save {
 namespace {
@@ -211,9 +212,11 @@ TEST(SaveValidation, ValuesTheGameCannotUse) {
        SaveError::unusable_value},
       {"character position facing 4", [](GameTables& t) { t.field(0, fld::character_left_position) = 40000; },
        SaveError::unusable_value},
-      {"labyrinth 99999", [](GameTables& t) { t.global_record(gr::labyrinth_number) = 99999; }, SaveError::none},
-      {"labyrinth 100000 would keep the start-up drawing for hours",
-       [](GameTables& t) { t.global_record(gr::labyrinth_number) = 100000; }, SaveError::unusable_value},
+      {"labyrinth 910", [](GameTables& t) { t.global_record(gr::labyrinth_number) = 910; }, SaveError::none},
+      {"labyrinth 911: its explored-cell files could not hold their marks",
+       [](GameTables& t) { t.global_record(gr::labyrinth_number) = 911; }, SaveError::unusable_value},
+      {"labyrinth 65258", [](GameTables& t) { t.global_record(gr::labyrinth_number) = 65258; },
+       SaveError::unusable_value},
       {"party size 7", [](GameTables& t) { t.party_table[pt::party_size] = 7; }, SaveError::unusable_value},
       {"party size 1.5", [](GameTables& t) { t.party_table[pt::party_size] = 1.5f; }, SaveError::unusable_value},
       {"party size -1", [](GameTables& t) { t.party_table[pt::party_size] = -1; }, SaveError::unusable_value},

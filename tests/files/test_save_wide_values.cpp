@@ -88,6 +88,49 @@ TEST(WideValues, EveryValueComesBackThroughItsChunks) {
   }
 }
 
+// A save from elsewhere can hold chunks that combine into more than the split
+// writes (two saves of this kind were found by playing fuzzed saves): they
+// load as the nearest value a save carries, so saving the loaded game and
+// loading it again gives the same tables.
+TEST(WideValues, ChunksBeyondWhatASaveCarriesLoadAsTheNearestCarriedValue) {
+  struct Case {
+    int field;
+    float chunk;
+    int column;
+    double loaded;
+  };
+  const Case cases[] = {
+      {83, 55916, wide::char_experience, 9007199254740991.0},
+      {83, -55916, wide::char_experience, -9007199254740991.0},
+      {78, -192490, wide::char_kills, -3199900000000.0},
+      {31, 40000, wide::char_gold, 3199999999999.0},
+      {5, 40000, wide::char_level, 319999999},
+      {4, -1e9f, wide::char_level, -319990000},
+      {25, 32000, wide::char_max_hp, 319999999},
+      {22, 100.5f, wide::char_hp, 101},
+      {22, -100.5f, wide::char_hp, -101},
+      {24, 7.25f, wide::char_max_hp, 7},
+  };
+  for (const Case& c : cases) {
+    GameTables t;
+    t.field(11, c.field) = c.chunk;
+    rebuild_wide_values(t);
+    EXPECT_EQ(t.character_wide(11, c.column), c.loaded) << "field " << c.field << " chunk " << c.chunk;
+    const auto held = t.character_wide;
+    split_wide_values(t);
+    rebuild_wide_values(t);
+    EXPECT_TRUE(t.character_wide == held) << "field " << c.field << " chunk " << c.chunk;
+  }
+
+  GameTables t;
+  t.global_record(gr::gold_paid_3) = 5000;
+  t.global_record(gr::adventure_count_high) = 40000;
+  rebuild_wide_values(t);
+  rebuild_adventure_count(t);
+  EXPECT_EQ(t.adventure_totals[adv::total_gold_paid], 999999999999999.0);
+  EXPECT_EQ(t.adventure_totals[adv::adventure_count], 319999999);
+}
+
 TEST(WideValues, AdventureCountAndTotalGoldPaid) {
   GameTables t;
   t.adventure_totals[adv::adventure_count] = 99999999;

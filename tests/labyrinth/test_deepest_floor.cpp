@@ -14,6 +14,7 @@
 #include "app/place_loop.hpp"
 #include "game/program_end.hpp"
 #include "state/fixed_random_table.hpp"
+#include "state/labyrinth_limit.hpp"
 
 namespace kal::testing {
 namespace {
@@ -92,6 +93,20 @@ TEST(DeepestPart, AKeyTypedAheadDoesNotAnswerTheSecondQuestion) {
   EXPECT_EQ(confirm, "本当に更新してよろしいですか ?");
   EXPECT_EQ(f.g.global_record(gr::labyrinth_number), 1);
   EXPECT_EQ(f.g.global_record(gr::exploration_digits), 10371);
+}
+
+// A renewal never takes the game past the highest labyrinth whose save the
+// next start accepts.
+TEST(Renewal, StaysInTheHighestLabyrinthTheGameKeeps) {
+  GameDir dir;
+  Session s(dir);
+  s.key('#');
+  s.run();
+  s.g.global_record(gr::labyrinth_number) = max_labyrinth_number - 1;
+  renew_adventure(s.g);
+  EXPECT_EQ(s.g.global_record(gr::labyrinth_number), max_labyrinth_number);
+  renew_adventure(s.g);
+  EXPECT_EQ(s.g.global_record(gr::labyrinth_number), max_labyrinth_number);
 }
 
 // The whole renewal on the shipped save: the tables, the save it writes, the
