@@ -3,9 +3,9 @@
 #include <png.h>
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace kal {
 
@@ -54,16 +54,16 @@ bool decode_png(const std::vector<std::uint8_t>& bytes, Frame& out) {
       (png.image.format != PNG_FORMAT_RGB && png.image.format != PNG_FORMAT_RGBA))
     return false;
   // Read as RGBA whatever the file holds, so that alpha is kept apart, never
-  // composited into the colours, and then dropped.
+  // composited into the colours, and then dropped. The buffer is not cleared
+  // first (a shot is 1.1 MB): the reading fills all of it or fails.
   png.image.format = PNG_FORMAT_RGBA;
-  std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png.image));
-  if (!png_image_finish_read(&png.image, nullptr, rgba.data(), 0, nullptr)) return false;
-  Frame decoded;
-  for (std::size_t i = 0; i < decoded.px.size(); ++i) {
+  const auto rgba = std::make_unique_for_overwrite<std::uint8_t[]>(PNG_IMAGE_SIZE(png.image));
+  if (!png_image_finish_read(&png.image, nullptr, rgba.get(), 0, nullptr)) return false;
+  out.px.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  for (std::size_t i = 0; i < out.px.size(); ++i) {
     const std::uint8_t* p = &rgba[4 * i];
-    decoded.px[i] = (static_cast<Rgb>(p[0]) << 16) | (static_cast<Rgb>(p[1]) << 8) | p[2];
+    out.px[i] = (static_cast<Rgb>(p[0]) << 16) | (static_cast<Rgb>(p[1]) << 8) | p[2];
   }
-  out = std::move(decoded);
   return true;
 }
 
