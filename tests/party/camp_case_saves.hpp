@@ -8,7 +8,10 @@
 //                    facing north, their roster entries holding that cell;
 //   camp_search      ALMA, BORIS, CAROL, DORA and EMIL in town; left on
 //                    floor 1: FAY at (0,0) facing south (dead), GIL at (0,0)
-//                    facing north, HUGO at (0,1), and IVY on floor 2 at (0,0).
+//                    facing north, HUGO at (0,1), and IVY on floor 2 at (0,0);
+// and the save of the crash kills' change of floor group
+// (tests/crash/group_change): ALMA, BORIS and CAROL left on the stairs down
+// of floor 10 at (12,10) facing north.
 // Regenerate the checked-in files with
 //   KAL_WRITE_FIXTURES=1 test_party --gtest_filter=CampCaseSaves.*
 #include <string>
@@ -26,20 +29,26 @@ inline GameTables camp_party_state(const std::vector<int>& party) {
   return t;
 }
 
-inline GameTables camp_save_quit_state() {
+// ALMA, BORIS and CAROL left together on `floor` at `at`, their roster
+// entries holding that cell.
+inline GameTables three_left_at(float floor, const Position& at) {
   GameTables t = camp_party_state({0, 1, 2});
-  const float north_4_5 = pack_position({0, 4, 5});
-  t.party_table[pt::current_floor] = 3;
-  t.party_table[pt::party_position] = north_4_5;
-  t.party_table[pt::previous_floor] = 3;
-  t.party_table[pt::previous_position] = north_4_5;
-  t.party_table[pt::deepest_floor] = 3;
+  const float cell = pack_position(at);
+  t.party_table[pt::current_floor] = floor;
+  t.party_table[pt::party_position] = cell;
+  t.party_table[pt::previous_floor] = floor;
+  t.party_table[pt::previous_position] = cell;
+  t.party_table[pt::deepest_floor] = floor;
   for (int s : {0, 1, 2}) {
-    t.field(s, fld::character_left_floor) = 3;
-    t.field(s, fld::character_left_position) = north_4_5;
+    t.field(s, fld::character_left_floor) = floor;
+    t.field(s, fld::character_left_position) = cell;
   }
   return t;
 }
+
+inline GameTables camp_save_quit_state() { return three_left_at(3, {0, 4, 5}); }
+
+inline GameTables group_change_state() { return three_left_at(10, {0, 12, 10}); }
 
 inline GameTables camp_search_state() {
   GameTables t = town_roster_state({{"ALMA", 7, 1, 1},

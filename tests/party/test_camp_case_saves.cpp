@@ -12,6 +12,8 @@ TEST(CampCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
   for (const auto& [folder, state] : camp_case_saves())
     expect_fixture_file(std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + folder + "/files/KAL95-U.DAT",
                         save_bytes_of(state));
+  expect_fixture_file(std::string(KAL_SOURCE_DIR) + "/tests/crash/group_change/files/KAL95-U.DAT",
+                      save_bytes_of(group_change_state()));
 }
 
 }  // namespace
