@@ -98,6 +98,11 @@ std::optional<std::string> unusable_value(const GameTables& t) {
   if (!whole_in(t.global_record(gr::labyrinth_number), 0, max_labyrinth_number))
     return "labyrinth number outside 0.." + std::to_string(max_labyrinth_number);
 
+  // Dizziness, blind steps and the deepest part are the digits of a number
+  // the game never writes below 0: split and joined again at every save, a
+  // negative one would grow at each.
+  if (t.global_record(gr::exploration_digits) < 0) return "exploration digits below 0";
+
   for (int i = 0; i < kill::flag_elements; ++i) {
     if (!whole_in(t.monster_kill_flags[i], 0, 32767))
       return "monster kill-flag element " + std::to_string(i) + " above 15 flags";
