@@ -159,6 +159,15 @@ ExploredRead load_explored_file_named(GameFiles& files, std::string_view name, i
       if (bad != nullptr) *bad = {s, y, z};
     }
   });
+  // The marks are read digit by digit from a value's whole part. A fraction
+  // (only a damaged file holds one) is dropped, so that the next MWRIT writes
+  // back the marks read, not a value its six-digit line rounds, perhaps
+  // across a whole number.
+  for_each_in_file_order([&](int s, int y, int z) {
+    if (y == explored::header_row && z <= explored::floor_number) return;
+    float& v = (*scratch)(s, y, z);
+    if (v >= 0.0f && v <= explored::max_digits) v = std::floor(v);
+  });
   out = *scratch;
   return result;
 }

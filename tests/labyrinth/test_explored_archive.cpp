@@ -93,6 +93,7 @@ TEST(ExploredArchive, LoaderVerdicts) {
       {"11111 passes", 217, "", 11111, false, false},
       {"-1 fails", 217, "", -1, false, true, true},
       {"11112 fails", 217, "", 11112, false, true, true},
+      {"a fraction is dropped (plain 100.5 under offset 1856)", 217, " 1956.5 ", 100, false, false},
       {"a start cell out of range fails", 40 * 20 + 10 * 2 + 7, "", 20000, false, true, true},
       {"floor number not checked", 40 * 20 + 10 * 1 + 7, "", 29995, false, false},
       {"a floor number no floor has", 40 * 20 + 10 * 1 + 7, "", 1234567, false, false, true},
