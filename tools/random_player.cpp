@@ -266,8 +266,12 @@ class Player {
       c.seconds = static_cast<long long>(step);
       add.push_back(c);
     }
-    if (o_.faults && (!fault_armed_ || files_.faults_fired() > fired_seen_)) {
+    if (o_.faults && files_.faults_fired() > fired_seen_) {
       fired_seen_ = files_.faults_fired();
+      fault_armed_ = false;
+      completed_since_fault_ = false;
+    }
+    if (o_.faults && !fault_armed_ && completed_since_fault_) {
       fault_armed_ = true;
       ScriptEvent f;
       f.kind = ScriptEvent::Kind::Fault;
@@ -290,6 +294,7 @@ class Player {
   // A file the game completed is checked as kalderon-inspect checks it:
   // saves and explored-cell files also load back to what the game holds.
   void renamed(const fs::path& to) {
+    completed_since_fault_ = true;
     if (!game_ || !pending_.empty()) return;
     const std::string name = to.filename().string();
     // The processor time the checks take, for the summary.
@@ -536,6 +541,10 @@ class Player {
   bool first_ = true;
   bool fault_armed_ = false;
   long long fired_seen_ = 0;
+  // After a fault the next one waits until the game has completed a file:
+  // a save is 5,769 writes, and at one failure in 500 its retries would
+  // never land.
+  bool completed_since_fault_ = true;
   int burst_ = 0;
   ScriptEvent burst_event_;
   std::unique_ptr<std::vector<Fill>> fill_cache_;
