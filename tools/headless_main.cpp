@@ -1,4 +1,5 @@
 // kalderon-headless: plays the real game from a script, without a window.
+//   kalderon-headless --help | --version
 //   kalderon-headless --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]
 // Writes OUTDIR/NAME.txt (the text layer) and OUTDIR/NAME.png (the screen) for
 // each "shot NAME", the shot "end" when the script is used up, and
@@ -35,9 +36,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const char* const kUsage =
+    "usage: kalderon-headless --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]\n"
+    "       kalderon-headless --backend sdl [--loops N] [--seconds S] [--scale S] [--idle SECONDS]\n"
+    "                         [--pause-percent P] --dir DIR --script FILE --out OUTDIR\n"
+    "       kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [CHECKS]\n"
+    "       kalderon-headless --replay SCRIPT --dir DIR [--out OUTDIR] [CHECKS]\n"
+    "       kalderon-headless --help | --version\n";
+
 int usage() {
-  std::cerr << "usage: kalderon-headless [--backend sdl [--loops N] [--seconds S] [--scale S] [--idle SECONDS] [--pause-percent P]] --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+void print_help() {
+  std::cout
+      << kUsage
+      << "\n"
+         "Plays the real game of DUNGEON of KALDERON from a script of events, without a\n"
+         "window, in the game directory DIR (which must exist; its files are played on).\n"
+         "The script has one event a line (keys, clicks, typed lines, \"shot NAME\", ...;\n"
+         "see the README). Each \"shot NAME\" writes OUTDIR/NAME.txt (the text layer) and\n"
+         "OUTDIR/NAME.png (the screen); the shot \"end\" is taken when the script is used\n"
+         "up, and OUTDIR/music.txt holds the music commands sent.\n"
+         "\n"
+         "  --kill-at-write NAME:N  kill the program just before write point N of file NAME\n"
+         "  --backend sdl           play the script in the real window instead (a soak):\n"
+         "                          --loops N times, more while under --seconds S, at\n"
+         "                          --scale S (2), the window sleeping --pause-percent P of\n"
+         "                          the game's pauses, then --idle SECONDS at the town menu\n"
+         "  --random SEED           play N random events and check the game's files after each\n"
+         "  --replay SCRIPT         play a script with the checks of the random player\n"
+         "  CHECKS                  [--hang-seconds S (20)] [--hang-cpu-seconds S (off)]\n"
+         "                          [--stuck-events N (5000)]\n"
+         "  --help, --version       print this help or the version and exit\n"
+         "\n"
+         "Exit status: 0 when the script ran to its end, 1 when the game failed, 2 for a\n"
+         "wrong command line or an unreadable script.\n";
 }
 
 bool write_bytes(const fs::path& p, const std::string& bytes) {
@@ -49,6 +84,16 @@ bool write_bytes(const fs::path& p, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help") {
+      print_help();
+      return 0;
+    }
+    if (std::string(argv[i]) == "--version") {
+      std::cout << "kalderon-headless " << KALDERON_VERSION << "\n";
+      return 0;
+    }
+  }
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]) == "--random" || std::string(argv[i]) == "--replay") return kal::random_play_main(argc, argv);
   fs::path dir, script_path, out;

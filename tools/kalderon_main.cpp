@@ -1,6 +1,10 @@
 // kalderon: the game in its window, in the player's game directory
-// (screen/game_directory.hpp).
+// (screen/game_directory.hpp). The game itself takes no command line: the
+// options here are the program's, read before the game starts.
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #include "game/game.hpp"
 #include "app/run_game.hpp"
@@ -11,13 +15,97 @@
 #include "screen/sdl_window.hpp"
 #include "screen/window_closed.hpp"
 
-int main() {
+namespace {
+
+constexpr int kMaxScale = 16;
+
+const char* const kUsage =
+    "usage: kalderon [--scale N]\n"
+    "       kalderon --help | --version\n";
+
+void print_help(const std::filesystem::path& program) {
+  std::cout << kUsage
+            << "\n"
+               "DUNGEON of KALDERON, a single-player Japanese dungeon role-playing game, in a\n"
+               "window of 640 x 432 pixels shown at a whole multiple of that size.\n"
+               "\n"
+               "options:\n"
+               "  --scale N   open the window at N times 640 x 432 (1 to "
+            << kMaxScale
+            << "); by default at the\n"
+               "              largest multiple that fits the screen. The window can be resized.\n"
+               "  --help      print this help and exit\n"
+               "  --version   print the version and exit\n"
+               "\n"
+               "environment:\n"
+               "  KALDERON_DIR    the game directory\n"
+               "  XDG_DATA_HOME   without KALDERON_DIR the game directory is\n"
+               "  HOME            $XDG_DATA_HOME/kalderon, else ~/.local/share/kalderon\n"
+               "\n"
+               "The game keeps its files in the game directory: the save KAL95-U.DAT, the\n"
+               "text table KALDER-S.DAT, the play log RECORD.DAT, RANKING.TXT, the explored\n"
+               "floors and the music folders. When the directory does not exist, kalderon\n"
+               "creates it and copies the data files that ship with the game into it; a\n"
+               "directory that exists is left as it is. Now:\n"
+            << "  game directory  " << kal::default_game_dir().string() << "\n";
+  const std::filesystem::path shipped = kal::find_shipped_data(program);
+  std::cout << "  shipped data    " << (shipped.empty() ? "(not found)" : shipped.string()) << "\n"
+            << "\n"
+               "Exit status: 0 when the window is closed or the game ends; 1 when the game\n"
+               "directory cannot be prepared or the window cannot open; 2 for a wrong\n"
+               "command line.\n";
+}
+
+int bad_command_line(const std::string& why) {
+  std::cerr << "kalderon: " << why << "\n" << kUsage << "Try 'kalderon --help' for more.\n";
+  return 2;
+}
+
+// A whole number 1..kMaxScale, else 0.
+int parse_scale(const std::string& text) {
+  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int n = std::stoi(text);
+  return n >= 1 && n <= kMaxScale ? n : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path program = kal::program_path(argc > 0 ? argv[0] : nullptr);
+  int scale = 0;  // the window's choice
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help") {
+      print_help(program);
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << "kalderon " << KALDERON_VERSION << "\n";
+      return 0;
+    }
+    if (a == "--scale" || a.rfind("--scale=", 0) == 0) {
+      const bool joined = a != "--scale";
+      if (!joined && i + 1 >= argc) return bad_command_line("--scale needs a number");
+      const std::string value = joined ? a.substr(std::strlen("--scale=")) : argv[++i];
+      scale = parse_scale(value);
+      if (scale == 0) return bad_command_line("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" +
+                                                 value + "'");
+      continue;
+    }
+    return bad_command_line("unknown argument '" + a + "'");
+  }
+
+  const std::filesystem::path dir = kal::default_game_dir();
+  if (const std::string problem = kal::prepare_game_dir(dir, program); !problem.empty()) {
+    std::cerr << "kalderon: " << problem << "\n";
+    return 1;
+  }
   try {
-    kal::SdlWindowBackend window("kalderon");
+    kal::SdlWindowBackend window("kalderon", scale);
     kal::SystemClock clock;
     kal::PosixFileSystem files;
     auto music = kal::make_mixer_device();
-    kal::Runtime rt({window, clock, files, *music, kal::default_game_dir()});
+    kal::Runtime rt({window, clock, files, *music, dir});
     kal::Game game(rt);
     kal::run_game(game);
   } catch (const kal::WindowClosed&) {

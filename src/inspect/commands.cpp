@@ -182,6 +182,8 @@ void print_usage(std::span<const Command> rows, std::FILE* err) {
 
 std::span<const Command> commands() { return command_table; }
 
+void print_usage(std::FILE* to) { print_usage(command_table, to); }
+
 int run_inspect(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
   const auto command = std::find_if(std::begin(command_table), std::end(command_table),
                                     [&](const Command& c) { return !args.empty() && c.name == args[0]; });

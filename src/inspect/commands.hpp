@@ -26,6 +26,9 @@ struct Command {
 
 std::span<const Command> commands();
 
+// The usage of every command, as an unknown command shows it.
+void print_usage(std::FILE* to);
+
 // Runs the command line `args` (the command's name and its operands). Returns
 // the exit status: 0; 1 after an error, reported on `err`; 2 for an unknown
 // command or bad operands, with the usage on `err`.

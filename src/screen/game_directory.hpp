@@ -1,12 +1,35 @@
 #pragma once
 // The player's game directory, where the game keeps its data files and its
 // save: $KALDERON_DIR when set, else ${XDG_DATA_HOME:-$HOME/.local/share}/kalderon
-// (an empty variable counts as unset). scripts/play prepares the same
-// directory before it starts the game.
+// (an empty variable counts as unset). kalderon prepares it before its window
+// opens (prepare_game_dir).
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace kal {
 
 std::filesystem::path default_game_dir();
+
+// The path of the running program (/proc/self/exe, else argv[0]).
+std::filesystem::path program_path(const char* argv0);
+
+// Where the data files that ship with the game may be, relative to the
+// program, in the order they are tried: <program dir>/../share/kalderon in an
+// install (the install layout's own relative path), <program dir>/share/kalderon
+// in the build tree.
+std::vector<std::filesystem::path> shipped_data_candidates(const std::filesystem::path& program);
+
+// The first candidate that holds the shipped data files, or an empty path.
+std::filesystem::path find_shipped_data(const std::filesystem::path& program);
+
+// Makes sure the game directory `dir` is there before the game starts. A
+// directory that exists is the player's and is left as it is, whatever it
+// holds. A missing one is made with a copy of every file of the shipped data
+// found beside `program`: filled under a temporary name next to it and then
+// renamed into place, so a failed copy leaves no half-filled directory behind.
+// Returns "" when the directory is ready, else one line that names the path
+// and says what to do.
+std::string prepare_game_dir(const std::filesystem::path& dir, const std::filesystem::path& program);
 
 }  // namespace kal

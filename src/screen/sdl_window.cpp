@@ -36,10 +36,7 @@ constexpr Uint64 kPumpIntervalMs = 1;
 int default_scale() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  for (int s = 2; s > 1; --s) {
-    if (kScreenWidth * s <= usable.w && kScreenHeight * s <= usable.h) return s;
-  }
-  return 1;
+  return window_scale_for(usable.w, usable.h);
 }
 
 Uint32 read_pixel(const SDL_Surface* s, int x, int y) {
@@ -91,6 +88,10 @@ void draw_scaled(SDL_Surface* dst, const Frame& frame, bool have_frame, int scal
 
 }  // namespace
 
+int window_scale_for(int width, int height) {
+  return std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
+}
+
 SdlWindowBackend::SdlWindowBackend(const std::string& title, int scale) {
   // Long pre-edit text from the input method comes as SDL_TEXTEDITING_EXT.
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -124,7 +125,7 @@ SdlWindowBackend::Placement SdlWindowBackend::placement() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   Placement p;
-  p.scale = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+  p.scale = window_scale_for(w, h);
   p.x = (w - kScreenWidth * p.scale) / 2;
   p.y = (h - kScreenHeight * p.scale) / 2;
   return p;

@@ -13,10 +13,15 @@ union SDL_Event;
 
 namespace kal {
 
+// The largest whole multiple of 640 x 432 that fits a usable display area of
+// width x height pixels; at least 1.
+int window_scale_for(int width, int height);
+
 class SdlWindowBackend final : public Backend {
  public:
-  // scale 0: the largest whole scale up to 2 that fits the display's usable
-  // area; another value forces that scale for the window's first size.
+  // scale 0: the largest whole scale that fits the display's usable area
+  // (window_scale_for); another value forces that scale for the window's
+  // first size.
   // Throws std::runtime_error when no window can be opened.
   explicit SdlWindowBackend(const std::string& title, int scale = 0);
   ~SdlWindowBackend() override;

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "screen/game_directory.hpp"
+#include "screen/sdl_window.hpp"
 #include "support/scoped_environment.hpp"
 
 namespace kal {
@@ -29,6 +36,107 @@ TEST(GameDirectory, KalderonDirElseTheDataHomeElseHome) {
     env.set("HOME", c.home);
     EXPECT_EQ(default_game_dir(), std::filesystem::path(c.dir)) << c.dir;
   }
+}
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// Every file under `dir` with its bytes, by path relative to `dir`.
+std::map<std::string, std::string> contents(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    out[fs::relative(e.path(), dir).string()] =
+        e.is_directory() ? "<dir>" : std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
+}
+
+void write(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A scratch folder with an installed program (inst/bin/kalderon, its data in
+// inst/share/kalderon) and a built one (build/kalderon, build/share/kalderon).
+class PrepareGameDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "kal-prepare-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    root = tmpl;
+    installed = root / "inst/bin/kalderon";
+    built = root / "build/kalderon";
+    for (const char* data : {"inst/share/kalderon", "build/share/kalderon"}) {
+      write(root / data / "KALDER-S.DAT", "text table\r\n\x1a"s);
+      write(root / data / "KAL95-U.DAT", "save\0\r\n"s + data);
+      write(root / data / "KALDER-T.BMP", "BM picture");
+    }
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  fs::path root, installed, built;
+};
+
+TEST_F(PrepareGameDir, AMissingDirectoryIsMadeWithACopyOfTheShippedDataBesideTheProgram) {
+  for (const fs::path& program : {installed, built}) {
+    const fs::path dir = root / "home" / program.parent_path().filename() / ".local/share/kalderon";
+    EXPECT_EQ(prepare_game_dir(dir, program), "");
+    const fs::path shipped = program.parent_path().filename() == "bin" ? root / "inst/share/kalderon"
+                                                                        : root / "build/share/kalderon";
+    EXPECT_EQ(find_shipped_data(program), shipped);
+    EXPECT_EQ(contents(dir), contents(shipped));
+    // Nothing but the game directory beside it: no temporary left.
+    EXPECT_EQ(contents(dir.parent_path()).size(), contents(shipped).size() + 1);
+    EXPECT_EQ(fs::status(dir).permissions() & fs::perms::owner_all, fs::perms::owner_all);
+  }
+}
+
+TEST_F(PrepareGameDir, AnExistingDirectoryIsThePlayersAndStaysAsItIs) {
+  // A save of the player's, and no text table: the game shows its own
+  // message for the missing file, the directory is not filled up.
+  const fs::path dir = root / "game";
+  write(dir / "KAL95-U.DAT", std::string("the player's save\r\n\x1a"));
+  write(dir / "RPGBGM/1-CITY.MID", "MThd");
+  const auto before = contents(dir);
+  for (const fs::path& spelled : {dir, fs::path(dir.string() + "/")}) {
+    EXPECT_EQ(prepare_game_dir(spelled, installed), "");
+    EXPECT_EQ(contents(dir), before);
+  }
+}
+
+TEST_F(PrepareGameDir, WhatCannotBeDoneIsOneLineNamingThePath) {
+  write(root / "a-file", "x");
+  fs::remove(root / "build/share/kalderon/KAL95-U.DAT");  // not a full data folder
+  struct Case {
+    fs::path dir, program;
+    std::vector<std::string> says;
+  } cases[] = {
+      {root / "a-file/game", installed, {"\"" + (root / "a-file/game").string() + "\"", "KALDERON_DIR"}},
+      {root / "a-file", installed, {"\"" + (root / "a-file").string() + "\" is not a directory"}},
+      {root / "new/game", root / "elsewhere/kalderon",
+       {"\"" + (root / "new/game").string() + "\"", "\"" + (root / "share/kalderon").string() + "\"",
+        "\"" + (root / "elsewhere/share/kalderon").string() + "\"", "reinstall"}},
+      {root / "new/game", built, {"\"" + (root / "build/share/kalderon").string() + "\"", "reinstall"}},
+  };
+  for (const Case& c : cases) {
+    const auto before = contents(root);
+    const std::string said = prepare_game_dir(c.dir, c.program);
+    EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+    for (const std::string& part : c.says) EXPECT_NE(said.find(part), std::string::npos) << said << " / " << part;
+    EXPECT_EQ(contents(root), before) << said;  // nothing made, no temporary left
+  }
+}
+
+TEST(WindowScale, TheLargestWholeMultipleOf640By432ThatFits) {
+  struct Case {
+    int width, height, scale;
+  } cases[] = {
+      {0, 0, 1},       {-5, 100, 1},    {639, 431, 1},    {640, 432, 1},    {1279, 864, 1},
+      {1280, 863, 1},  {1280, 864, 2},  {1366, 728, 1},   {1920, 1048, 2},  {1920, 1200, 2},
+      {1920, 1295, 2}, {1920, 1296, 3}, {2560, 1400, 3},  {3840, 2120, 4},  {5120, 2840, 6},
+  };
+  for (const Case& c : cases) EXPECT_EQ(window_scale_for(c.width, c.height), c.scale) << c.width << "x" << c.height;
 }
 
 }  // namespace

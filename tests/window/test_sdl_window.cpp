@@ -129,7 +129,9 @@ TEST_F(WindowTest, OpensTitledResizableAtTheDefaultScale) {
 
   SDL_Rect usable;
   ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
-  const int want = (usable.w >= 1280 && usable.h >= 864) ? 2 : 1;
+  // The largest whole multiple of 640 x 432 that the usable area holds.
+  int want = 1;
+  while (640 * (want + 1) <= usable.w && 432 * (want + 1) <= usable.h) ++want;
   int w = 0, h = 0;
   SDL_GetWindowSize(win->window(), &w, &h);
   EXPECT_EQ(w, 640 * want);

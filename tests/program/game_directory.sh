@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# game_directory.sh KALDERON DATA_DIR
+# kalderon prepares its game directory before its window opens: a missing one
+# is made and filled with the shipped data (the build's copy beside the
+# program), one that exists is left byte for byte, and one that cannot be
+# made gives one line on stderr and status 1 with no window. The game runs on
+# SDL's dummy video driver; SIGTERM closes it like the window's close box.
+set -uo pipefail
+kalderon=$1 data=$2
+source "$(dirname "$0")/common.sh"
+
+# A listing of DIR: each file's path and checksum.
+listing() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum); }
+
+# play DIR: starts kalderon on DIR, waits until the game has begun (its play
+# log written), closes it and checks that it ended with status 0.
+play() {
+  KALDERON_DIR=$1 SDL_VIDEODRIVER=dummy "$kalderon" >"$work/out" 2>"$work/err" &
+  pid=$!
+  local i
+  for ((i = 0; i < 600; i++)); do
+    [[ -s $1/RECORD.DAT ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -s $1/RECORD.DAT ]] || fail "$1: the game did not start: $(cat "$work/err")"
+  sleep 0.5
+  close "$1"
+}
+
+# A missing directory, two levels deep: made, holding the shipped files.
+play "$work/new/deeper/game"
+for f in "$data"/*; do
+  cmp -s "$f" "$work/new/deeper/game/$(basename "$f")" || fail "$(basename "$f") not copied as shipped"
+done
+[[ $(ls -A "$work/new/deeper") == game ]] || fail "left beside the game directory: $(ls -A "$work/new/deeper")"
+
+# An existing directory: the player's save, no text table. Nothing is added
+# or changed (the game appends its play log and shows its message for the
+# missing text table).
+mkdir -p "$work/mine/RPGBGM"
+printf 'the player'"'"'s save\r\n\x1a' >"$work/mine/KAL95-U.DAT"
+printf 'MThd' >"$work/mine/RPGBGM/1-CITY.MID"
+before=$(listing "$work/mine")
+play "$work/mine"
+after=$(listing "$work/mine" | grep -v ' ./RECORD.DAT$')
+[[ $before == "$after" ]] || fail "the existing directory changed: $(diff <(echo "$before") <(echo "$after"))"
+
+# Directories that cannot be prepared: one line naming the path, status 1,
+# no window (with no X display a window would fail with another message).
+printf 'x' >"$work/a-file"
+mkdir -p "$work/lone"
+cp "$kalderon" "$work/lone/kalderon"
+while IFS='|' read -r program dir says; do
+  DISPLAY= SDL_VIDEODRIVER=x11 KALDERON_DIR=$dir "$program" >"$work/out" 2>"$work/err"
+  status=$?
+  [[ $status -eq 1 ]] || fail "$dir: status $status, not 1"
+  [[ ! -s $work/out ]] || fail "$dir: printed on stdout"
+  [[ $(wc -l <"$work/err") -eq 1 ]] || fail "$dir: not one line on stderr: $(cat "$work/err")"
+  grep -qF -- "\"$dir\"" "$work/err" || fail "$dir: the message does not name it: $(cat "$work/err")"
+  grep -qF -- "$says" "$work/err" || fail "$dir: the message does not say \"$says\": $(cat "$work/err")"
+  echo "$(basename "$program") with $dir: $(cat "$work/err")"
+done <<CASES
+$kalderon|$work/a-file/game|set KALDERON_DIR
+$kalderon|$work/a-file|is not a directory
+$work/lone/kalderon|$work/nowhere/game|reinstall kalderon
+CASES
+[[ ! -e $work/nowhere ]] || fail "a directory without shipped data was made"
+[[ $(ls -A "$work") == $'a-file\nerr\nlone\nmine\nnew\nout' ]] || fail "left behind: $(ls -A "$work")"
+
+echo "game directory: $failures failures"
+[[ $failures -eq 0 ]]
