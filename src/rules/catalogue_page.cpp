@@ -60,7 +60,12 @@ std::string level_band(int level) {
   return SJ("１０未満");
 }
 
-std::string range(double low, double high) { return number_print(low) + SJ(" ～ ") + number_print(high); }
+// Each end prints in the format of its own precision: the hit points are
+// singles, the agility and the group sizes whole numbers.
+template <typename T>
+std::string range(T low, T high) {
+  return number_print(low) + SJ(" ～ ") + number_print(high);
+}
 
 // Experience and hit points (rows 0 and 1).
 void experience_and_hp(Page& p, int n, double ln) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/arith.hpp"
+
 namespace kal {
 
 // The kind row of n as the catalogue holds it (fields 3, 8, 10, 11, 12 and the
@@ -30,14 +32,16 @@ int catalogue_detail_level(double deepest_floor, double exploration_digits, int 
 
 // The hit points a monster of n can be created with in labyrinth ln: dice of
 // the record's sides and count plus its base at the smallest and the largest
-// random part.
+// random part. The ends are singles, as the fight's maximum HP is: the exact
+// sum rounded once, so from 2^24 on they are the values a fight can roll, and
+// they print with at most six significant digits.
 struct CatalogueHp {
   float sides = 0;
   float count = 0;
   float base_min = 0;
   float base_max = 0;
-  double minimum() const { return double{count} + base_min; }
-  double maximum() const { return double{sides} * count + base_max; }
+  float minimum() const { return to_single(double{count} + base_min); }
+  float maximum() const { return to_single(double{sides} * count + base_max); }
 };
 CatalogueHp catalogue_hp(int n, double ln);
 

@@ -6,7 +6,10 @@ namespace kal {
 
 namespace {
 
-// The base of the party's high-level formula for x = L + A.
+// The base of the party's high-level formula for x = L + A. The caller passes
+// x rounded to a single, as the game keeps it: from 2^24 on a sum just below a
+// multiple of 10,000,000 rounds up to it and the base rises by one. The
+// divisions stay in double, as the game's expressions do.
 double party_base(double x) {
   if (x < 0) return 0;
   if (x < 11) return x + 1;
@@ -19,7 +22,8 @@ double party_base(double x) {
   return INT(x / 10000000) + 64;
 }
 
-// The monsters' high-level formula for W = L + AC, before the defence.
+// The monsters' high-level formula for W = L + AC, before the defence; W is
+// passed rounded to a single, like x above.
 double monster_high(double w) {
   if (w < 0) return w;
   if (w < 11) return 2 * w;
@@ -40,7 +44,7 @@ float party_hit_chance_simple(double level, double ac, double strength, double h
 }
 
 float party_hit_chance_high(double level, double ac, double strength, double hit_bonus, double penalty) {
-  const double base = party_base(level + ac);
+  const double base = party_base(to_single(level + ac));
   double u = -ac;
   if (u < 1) u = 1;
   double q = INT(level / u);
@@ -54,7 +58,7 @@ float party_hit_chance_high(double level, double ac, double strength, double hit
 
 float monster_hit_chance(double level, double ac, double defence, bool high_formula) {
   if (ac < lowest_monster_ac) ac = lowest_monster_ac;
-  float c = to_single(high_formula ? monster_high(level + ac) - defence : 5 * (level + ac) - defence);
+  float c = to_single(high_formula ? monster_high(to_single(level + ac)) - defence : 5 * (level + ac) - defence);
   const double a = ac < 1 ? 1 : ac;
   double raise = INT(level / a);
   if (raise > 50) raise = 50;

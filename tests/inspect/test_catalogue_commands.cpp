@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "inspect_test_support.hpp"
 
@@ -31,6 +33,39 @@ TEST(InspectCatalogue, ValuesLines) {
   EXPECT_EQ(line(all, 29999), "29999 49 13150 110 0 5991 7701 00000000111 1770000 13375 130916 -29989 29401 23 38 1 1 "
                               "ULTRA BRIGHT ARCH PHOENIX KING");
   EXPECT_EQ(test::inspect({"catalogue-values", "5", "4"}).status, 2);
+}
+
+// The hit points are singles: the page prints them with at most six
+// significant digits (the text layer cuts what passes column 79), the values
+// lines as the whole numbers they hold.
+TEST(InspectCatalogue, HitPointsAreSingles) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string shown;
+  };
+  const Case entries[] = {
+      {{"catalogue-entry", "29999", "3454", "30000", "1"}, "ＨＰ             270945  ～  999844"},
+      {{"catalogue-entry", "29999", "3455", "30000", "1"}, "ＨＰ             270945  ～  1.00002"},
+      {{"catalogue-entry", "29999", "5056", "30000", "1"}, "ＨＰ             391943  ～  1.4044E"},
+      {{"catalogue-entry", "29999", "13184", "10001", "0"}, "ＨＰ             1.00053E+06 以上"},
+      {{"catalogue-entry", "0", "16777216", "30000", "1"}, "ＨＰ             2  ～  1.67772E+07"},
+  };
+  for (const Case& c : entries) {
+    const std::string row = line(test::inspect(c.args).out, 1);
+    EXPECT_EQ(row.substr(row.find("ＨＰ")), c.shown) << c.args[2];
+  }
+  // Fields 9 and 10 of a values line (from 0): the minimum and the maximum.
+  const Case values[] = {
+      {{"catalogue-values", "29999", "29999", "--labyrinth", "66094"}, "4961115 16777294"},
+      {{"catalogue-values", "29999", "29999", "--labyrinth", "66095"}, "4961115 16777472"},
+      {{"catalogue-values", "0", "0", "--labyrinth", "16777216"}, "2 16777216"},
+  };
+  for (const Case& c : values) {
+    std::istringstream fields(test::inspect(c.args).out);
+    std::string f[11];
+    for (std::string& field : f) fields >> field;
+    EXPECT_EQ(f[9] + ' ' + f[10], c.shown) << c.args[4];
+  }
 }
 
 TEST(InspectCatalogue, EntryPageRows) {

@@ -19,6 +19,10 @@ TEST(InspectHit, PrintsBothFormulas) {
       {{"hit", "party", "1000", "-2000", "10", "0", "0"}, "simple -5000 high 0\n"},
       {{"hit", "monster", "50", "10", "0"}, "simple 95 high 37\n"},
       {{"hit", "monster", "300", "-250", "10"}, "simple 95 high 70\n"},
+      // L + A is a single: from 2^24 on it can round up into the next row.
+      {{"hit", "party", "20000000", "-1", "1", "0", "20"}, "simple 95 high 78\n"},
+      {{"hit", "party", "30000000", "-1", "1", "0", "20"}, "simple 95 high 79\n"},
+      {{"hit", "party", "10000000", "-1", "1", "0", "20"}, "simple 95 high 76\n"},
   };
   for (const Case& c : cases) {
     const test::Inspected r = test::inspect(c.args);

@@ -136,6 +136,13 @@ TEST_F(EntryPages, ExperienceAndHitPoints) {
       {1234, 1000, 0, 0, 0, "１００００以上"},
       {150, 1, 1, 0, 0, " 40 "},
       {50, 1, 1, 0, 0, " 30 "},
+      // The hit points are singles: six significant digits, E form from 10^6.
+      {29999, 1, 1, 3454, 1, " 270945  ～  999844 "},
+      {29999, 1, 1, 3455, 1, " 270945  ～  1.00002E+06 "},
+      {29999, 1, 1, 5056, 1, " 391943  ～  1.4044E+06 "},
+      {29999, 10001, 0, 13183, 1, " 999329 以上"},
+      {29999, 10001, 0, 13184, 1, " 1.00053E+06 以上"},
+      {0, 1, 1, 16777216, 1, " 2  ～  1.67772E+07 "},
   };
   for (const Case& c : cases) EXPECT_EQ(answer(c.n, c.deepest, c.row, c.digits, c.ln), c.shown) << c.n;
 }

@@ -6,6 +6,7 @@
 
 #include "rules/catalogue_values.hpp"
 #include "rules/monster_records.hpp"
+#include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/monster_words.hpp"
 #include "state/rng.hpp"
@@ -35,8 +36,9 @@ TEST(CatalogueValues, EveryValueIsTheFightsOwnInEveryLabyrinth) {
       for (int f = egr::poison; f <= egr::cold_resistance; ++f) ASSERT_EQ(v.flag(f), low[f] > 9999 ? 1 : 0) << f;
       ASSERT_EQ(monster_experience(n), low[egr::monster_exp_low] + 10000.0 * low[egr::monster_exp_high]);
       const CatalogueHp hp = catalogue_hp(n, ln);
-      ASSERT_EQ(hp.minimum(), double{low[egr::hp_dice_count]} + low[egr::hp_dice_base]);
-      ASSERT_EQ(hp.maximum(), double{high[egr::hp_dice_sides]} * high[egr::hp_dice_count] + high[egr::hp_dice_base]);
+      ASSERT_EQ(hp.minimum(), to_single(double{low[egr::hp_dice_count]} + low[egr::hp_dice_base]));
+      ASSERT_EQ(hp.maximum(),
+                to_single(double{high[egr::hp_dice_sides]} * high[egr::hp_dice_count] + high[egr::hp_dice_base]));
       const CatalogueAgility a = catalogue_agility(n, ln, monster_type_of(v.type_code));
       const int code = static_cast<int>(low[egr::agility_code]);
       ASSERT_EQ(a.dice, code / 1000);
@@ -45,6 +47,29 @@ TEST(CatalogueValues, EveryValueIsTheFightsOwnInEveryLabyrinth) {
         ASSERT_EQ(a.bonus, code % 100);
       }
     }
+  }
+}
+
+// The ends of the HP range are singles, like the maximum HP a fight rolls:
+// exact below 2^24, the nearest single above (the sums in the comments).
+TEST(CatalogueValues, HitPointEndsAreSingles) {
+  struct Case {
+    int n;
+    double ln;
+    float minimum, maximum;
+  };
+  const Case cases[] = {
+      {29999, 0, 13375, 130916},
+      {29999, 5056, 391943, 1404396},
+      {29999, 66094, 4961115, 16777294},                // 16,777,294 is a single
+      {29999, 66095, 4961115, 16777472},                // 16,777,471
+      {0, 16777216, 2, 16777216},                       // 16,777,217
+      {29999, 16777216, 1256207360.0f, 4225892352.0f},  // 1,256,207,409 and 4,225,892,254
+  };
+  for (const Case& c : cases) {
+    const CatalogueHp hp = catalogue_hp(c.n, c.ln);
+    EXPECT_EQ(hp.minimum(), c.minimum) << c.n << " labyrinth " << c.ln;
+    EXPECT_EQ(hp.maximum(), c.maximum) << c.n << " labyrinth " << c.ln;
   }
 }
 

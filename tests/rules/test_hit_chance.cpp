@@ -33,6 +33,31 @@ TEST(HitChance, PartyFormulas) {
   }
 }
 
+// L + A is kept as a single: from 2^24 on a sum just below a multiple of
+// 10,000,000 rounds up to it and the base rises by one. Below 2^24, and where
+// a cap of 100 or 95 takes over, nothing changes.
+TEST(HitChance, PartyHighLevelSumIsASingle) {
+  struct Case {
+    const char* what;
+    double level, ac, strength, hit_bonus, penalty;
+    float high;
+  };
+  const Case cases[] = {
+      {"19,999,999 rounds to 20,000,000: base 66", 20000000, -1, 1, 0, 20, 78},
+      {"29,999,999 rounds to 30,000,000: base 67", 30000000, -1, 1, 0, 20, 79},
+      {"99,999,997 rounds to 100,000,000: base 74", 100000000, -3, 1, -10, 20, 76},
+      {"20,000,001 stays in its row", 20000000, 1, 1, 0, 20, 78},
+      {"9,999,999 below 2^24 is exact: base 64", 10000000, -1, 1, 0, 20, 76},
+      {"16,777,215 below 2^24 is exact: base 65", 16777216, -1, 1, 0, 20, 77},
+      {"the cap of 100 hides the rise", 20000000, -1, 10, 0, 20, 80},
+      {"the cap of 95 hides the rise", 20000000, -1, 1, 0, -10, 95},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(party_hit_chance_high(c.level, c.ac, c.strength, c.hit_bonus, c.penalty), c.high) << c.what;
+    EXPECT_EQ(party_hit_chance_simple(c.level, c.ac, c.strength, c.hit_bonus, c.penalty), 95) << c.what;
+  }
+}
+
 TEST(HitChance, MonsterFormulas) {
   struct Case {
     const char* what;
@@ -52,6 +77,7 @@ TEST(HitChance, MonsterFormulas) {
       {"the raise is at most 50", 90, -85, 0, 75, 60},
       {"at least 1", 5, -100, 0, 1, 1},
       {"AC is first limited to -30000", 35000, -40000, 0, 95, 95},
+      {"W = 19,999,999 at the cap", 20000000, -1, 10, 95, 95},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(monster_hit_chance(c.level, c.ac, c.defence, false), c.simple) << c.what;
