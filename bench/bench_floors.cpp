@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "labyrinth/floor_generate.hpp"
+#include "floor/floor_generate.hpp"
 #include "state/fixed_random_table.hpp"
 #include "state/game_tables.hpp"
 #include "state/rng.hpp"

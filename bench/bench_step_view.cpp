@@ -10,7 +10,7 @@
 
 #include "game/game.hpp"
 #include "labyrinth/exploration_redraw.hpp"
-#include "labyrinth/floor_generate.hpp"
+#include "floor/floor_generate.hpp"
 #include "labyrinth/view_slots.hpp"
 #include "labyrinth/wire_frame_view.hpp"
 #include "bench_scene.hpp"

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "files/explored_file.hpp"
+#include "floor/explored_archive.hpp"
 #include "fuzz_support.hpp"
-#include "labyrinth/explored_archive.hpp"
 #include "state/game_tables.hpp"
 
 namespace {

@@ -11,10 +11,11 @@ declare -A allowed=(
   [rules]="state rules"
   [files]="state screen files"
   [game]="state screen rules files game"
-  [app]="state screen rules files game $screens app"
-  [inspect]="state screen rules files game $screens inspect"
+  [floor]="state screen rules files game floor"
+  [app]="state screen rules files game floor $screens app"
+  [inspect]="state screen rules files game floor $screens inspect"
 )
-for d in $screens; do allowed[$d]="state screen rules files game $screens"; done
+for d in $screens; do allowed[$d]="state screen rules files game floor $screens"; done
 
 status=0
 for dir in "$src"/*/; do

@@ -2,9 +2,9 @@
 
 #include "combat/encounter_setup.hpp"
 #include "combat/rounds.hpp"
+#include "floor/floor_encoding.hpp"
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
-#include "labyrinth/floor_encoding.hpp"
 #include "rules/combat_values.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"

@@ -6,7 +6,7 @@
 #include "combat/encounter_setup.hpp"
 #include "combat/rounds.hpp"
 #include "game/game.hpp"
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "rules/combat_values.hpp"
 #include "state/arith.hpp"
 #include "state/sjis.hpp"

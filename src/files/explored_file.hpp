@@ -10,7 +10,7 @@
 // then ".DAT" (1W95M.DAT, BB8W95M.DAT, 195M2.DAT).
 //
 // The game's procedures around these files (MWRIT, KIKAN, the loader before
-// a floor is built) are in labyrinth/explored_archive.hpp; here is only the
+// a floor is built) are in floor/explored_archive.hpp; here is only the
 // format, over the tables, the generator and the file layer.
 #include <string>
 #include <string_view>

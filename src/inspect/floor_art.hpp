@@ -4,7 +4,7 @@
 // cells as walls, doors, passages and one-way walls, north at the top.
 #include <string>
 
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 
 namespace kal::inspect {
 

@@ -3,10 +3,10 @@
 // floors L A B: for F = A..B a line "floor F", then its 400 lines.
 #include <memory>
 
+#include "floor/floor_generate.hpp"
 #include "inspect/commands.hpp"
 #include "inspect/floor_art.hpp"
 #include "inspect/generator_commands.hpp"
-#include "labyrinth/floor_generate.hpp"
 
 namespace kal::inspect {
 

@@ -5,8 +5,8 @@
 
 #include "files/explored_file.hpp"
 #include "inspect/commands.hpp"
-#include "labyrinth/floor_generate.hpp"
-#include "magic/map_marks.hpp"
+#include "floor/floor_generate.hpp"
+#include "floor/map_marks.hpp"
 #include "inspect/generator_commands.hpp"
 #include "screen/file_system.hpp"
 #include "screen/game_files.hpp"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "combat/fight.hpp"
+#include "floor/floor_generate.hpp"
 #include "inspect/commands.hpp"
 #include "inspect/generator_commands.hpp"
-#include "labyrinth/floor_generate.hpp"
 
 namespace kal::inspect {
 

@@ -4,7 +4,7 @@
 #include "game/game.hpp"
 #include "labyrinth/cell_events.hpp"
 #include "labyrinth/cell_events_screen.hpp"
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
 #include "game/button.hpp"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "floor/floor_read.hpp"
 #include "game/game.hpp"
-#include "labyrinth/floor_read.hpp"
 #include "party/camp_menu.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "floor/floor_encoding.hpp"
 #include "game/game.hpp"
 #include "game/party_wiped.hpp"
 #include "labyrinth/deepest_floor.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "labyrinth/fight_handover.hpp"
-#include "labyrinth/floor_encoding.hpp"
 #include "labyrinth/mystery_shop.hpp"
 #include "labyrinth/stairs.hpp"
 #include "state/arith.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "labyrinth/view_slots.hpp"
 #include "labyrinth/wire_frame_view.hpp"
 #include "ui/party_panel.hpp"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "combat/fight.hpp"
+#include "floor/floor_encoding.hpp"
+#include "floor/floor_read.hpp"
+#include "floor/return_to_town.hpp"
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
 #include "game/party_wiped.hpp"
-#include "labyrinth/floor_encoding.hpp"
-#include "labyrinth/floor_read.hpp"
-#include "labyrinth/return_to_town.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 

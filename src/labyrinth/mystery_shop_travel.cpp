@@ -3,9 +3,9 @@
 // the bonus labyrinth (kind 6; the trap map in Expert Mode).
 #include <string>
 
+#include "floor/floor_encoding.hpp"
+#include "floor/floor_read.hpp"
 #include "game/save_game.hpp"
-#include "labyrinth/floor_encoding.hpp"
-#include "labyrinth/floor_read.hpp"
 #include "labyrinth/mystery_shop_offers.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"

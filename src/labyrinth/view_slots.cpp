@@ -1,6 +1,6 @@
 #include "labyrinth/view_slots.hpp"
 
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/game_error.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "labyrinth/view_slots.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "floor/explored_archive.hpp"
+#include "floor/floor_generate.hpp"
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
-#include "labyrinth/explored_archive.hpp"
-#include "labyrinth/floor_generate.hpp"
 #include "magic/map_viewer_screen.hpp"
 #include "magic/spell_routines.hpp"
 #include "state/arith.hpp"

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "floor/floor_encoding.hpp"
+#include "floor/map_marks.hpp"
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
-#include "labyrinth/floor_encoding.hpp"
-#include "magic/map_marks.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"

@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "floor/floor_encoding.hpp"
+#include "floor/floor_read.hpp"
+#include "floor/return_to_town.hpp"
 #include "game/button.hpp"
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
-#include "labyrinth/floor_encoding.hpp"
-#include "labyrinth/floor_read.hpp"
-#include "labyrinth/return_to_town.hpp"
 #include "magic/spell_learning.hpp"
 #include "rules/combat_values.hpp"
 #include "state/arith.hpp"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "floor/floor_encoding.hpp"
+#include "floor/floor_read.hpp"
+#include "floor/return_to_town.hpp"
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
-#include "labyrinth/floor_encoding.hpp"
-#include "labyrinth/floor_read.hpp"
-#include "labyrinth/return_to_town.hpp"
 #include "magic/map_viewer.hpp"
 #include "magic/spell_payment.hpp"
 #include "magic/spell_routines.hpp"

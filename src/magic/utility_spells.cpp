@@ -1,9 +1,9 @@
 // The holy utility spells: identify, the return to town and light.
 #include <string>
 
+#include "floor/floor_encoding.hpp"
+#include "floor/return_to_town.hpp"
 #include "game/game.hpp"
-#include "labyrinth/floor_encoding.hpp"
-#include "labyrinth/return_to_town.hpp"
 #include "magic/spell_routines.hpp"
 #include "magic/status_spells.hpp"
 #include "state/arith.hpp"

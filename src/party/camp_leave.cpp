@@ -1,10 +1,10 @@
 #include "party/camp_leave.hpp"
 
+#include "floor/explored_archive.hpp"
+#include "floor/floor_read.hpp"
 #include "game/close_tune.hpp"
 #include "game/input_wait.hpp"
 #include "game/save_game.hpp"
-#include "labyrinth/explored_archive.hpp"
-#include "labyrinth/floor_read.hpp"
 #include "rules/combat_values.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"

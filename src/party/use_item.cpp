@@ -4,7 +4,7 @@
 
 #include "game/button.hpp"
 #include "game/input_wait.hpp"
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "magic/spell_frame.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/item_properties.hpp"

@@ -426,7 +426,7 @@ struct GameTables {
   // --- the floor the party is on ------------------------------------------------
   // floor_map(x, y, layer): 20 by 20 cells of 4 layers (content, west edge,
   // south edge, room mark), each value parameter * 100 + code; the encoding
-  // is in labyrinth/floor_encoding.hpp. floor_room_map(x, y): the room marks
+  // is in floor/floor_encoding.hpp. floor_room_map(x, y): the room marks
   // (layer 3) as they stood at the end of the last floor build.
   CheckedCube<float, 20, 20, 4> floor_map;
   CheckedGrid<float, 20, 20> floor_room_map;

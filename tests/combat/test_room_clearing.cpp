@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "combat/fight.hpp"
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "state/game_tables.hpp"
 
 namespace kal {

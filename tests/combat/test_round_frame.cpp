@@ -3,7 +3,7 @@
 // penalty and display.
 #include "combat/rounds.hpp"
 #include "fight_test_support.hpp"
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "state/sjis.hpp"
 
 namespace kal::testing {

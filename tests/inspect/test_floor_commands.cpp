@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "floor/floor_generate.hpp"
+#include "floor/test_floor_support.hpp"
 #include "inspect_test_support.hpp"
-#include "labyrinth/floor_generate.hpp"
-#include "labyrinth/test_floor_support.hpp"
 
 namespace kal {
 namespace {

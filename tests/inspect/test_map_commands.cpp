@@ -9,9 +9,9 @@
 #include "files/explored_file.hpp"
 #include "files/test_explored_support.hpp"
 #include "files/test_save_support.hpp"
+#include "floor/floor_generate.hpp"
+#include "floor/test_floor_support.hpp"
 #include "inspect_test_support.hpp"
-#include "labyrinth/floor_generate.hpp"
-#include "labyrinth/test_floor_support.hpp"
 #include "screen/file_system.hpp"
 #include "state/rng.hpp"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "combat/fight.hpp"
+#include "floor/floor_encoding.hpp"
 #include "inspect_test_support.hpp"
-#include "labyrinth/floor_encoding.hpp"
 #include "state/game_tables.hpp"
 
 namespace kal {

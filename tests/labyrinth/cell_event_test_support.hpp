@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../ui/ui_test_support.hpp"
+#include "floor/floor_encoding.hpp"
 #include "labyrinth/cell_events.hpp"
-#include "labyrinth/floor_encoding.hpp"
 #include "rules/combat_values.hpp"
 #include "state/encodings.hpp"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "test_exploration_support.hpp"
-#include "test_floor_support.hpp"
+#include "../floor/test_floor_support.hpp"
 #include "../magic/map_viewer_support.hpp"
 #include "labyrinth/mystery_shop.hpp"
 

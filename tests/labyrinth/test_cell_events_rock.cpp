@@ -3,7 +3,7 @@
 #include "../app/app_test_support.hpp"
 #include "files/save_file.hpp"
 #include "labyrinth/cell_events.hpp"
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "state/encodings.hpp"
 #include "rules/combat_values.hpp"
 

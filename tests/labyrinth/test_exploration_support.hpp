@@ -19,7 +19,7 @@
 #include "../rules/party_test_support.hpp"
 #include "game/game.hpp"
 #include "app/place_loop.hpp"
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "combat/fight.hpp"
 #include "screen/backend.hpp"
 #include "screen/clock.hpp"

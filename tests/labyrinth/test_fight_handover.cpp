@@ -2,7 +2,7 @@
 // the fight played through the hook that stands for the combat rounds.
 #include "labyrinth/fight_handover.hpp"
 
-#include "labyrinth/explored_archive.hpp"
+#include "floor/explored_archive.hpp"
 #include "state/fixed_random_table.hpp"
 #include "test_exploration_support.hpp"
 

@@ -3,7 +3,7 @@
 // exit.
 #include "labyrinth/stairs.hpp"
 
-#include "labyrinth/floor_read.hpp"
+#include "floor/floor_read.hpp"
 #include "state/fixed_random_table.hpp"
 #include "test_exploration_support.hpp"
 

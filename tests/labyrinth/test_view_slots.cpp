@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "labyrinth/floor_encoding.hpp"
-#include "labyrinth/floor_generate.hpp"
+#include "../floor/test_floor_support.hpp"
+#include "floor/floor_encoding.hpp"
+#include "floor/floor_generate.hpp"
 #include "labyrinth/view_slots.hpp"
 #include "state/encodings.hpp"
 #include "state/game_error.hpp"
-#include "test_floor_support.hpp"
 
 namespace kal {
 namespace {

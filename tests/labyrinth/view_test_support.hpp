@@ -4,7 +4,7 @@
 // party at (10, 10) facing north, and readers of pixels and text.
 #include <string>
 
-#include "labyrinth/floor_encoding.hpp"
+#include "floor/floor_encoding.hpp"
 #include "rules/party_test_support.hpp"
 #include "screen/frame.hpp"
 #include "state/encodings.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../floor/test_floor_support.hpp"
 #include "../labyrinth/test_exploration_support.hpp"
-#include "../labyrinth/test_floor_support.hpp"
 #include "magic/spell_frame.hpp"
 #include "screen/graphics_layer.hpp"
 #include "screen/text_layer.hpp"

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "files/explored_file.hpp"
-#include "labyrinth/explored_archive.hpp"
+#include "floor/explored_archive.hpp"
 #include "labyrinth/exploration_input.hpp"
-#include "labyrinth/floor_generate.hpp"
+#include "floor/floor_generate.hpp"
 #include "magic/map_viewer.hpp"
 #include "magic/spell_routines.hpp"
 #include "state/encodings.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "labyrinth/floor_read.hpp"
+#include "floor/floor_read.hpp"
 #include "magic/miracles.hpp"
 #include "state/fixed_random_table.hpp"
 #include "magic_school_support.hpp"

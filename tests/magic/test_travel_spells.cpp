@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "labyrinth/floor_read.hpp"
+#include "floor/floor_read.hpp"
 #include "magic/travel_spells.hpp"
 #include "travel_test_support.hpp"
 

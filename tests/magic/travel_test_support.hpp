@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "labyrinth/floor_reset.hpp"
+#include "floor/floor_reset.hpp"
 #include "spell_test_support.hpp"
 #include "state/rng.hpp"
 

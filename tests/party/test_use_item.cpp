@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "character_menu_support.hpp"
+#include "floor/floor_encoding.hpp"
 #include "item_use_case_saves.hpp"
-#include "labyrinth/floor_encoding.hpp"
 #include "party/use_item.hpp"
 #include "rules/combat_values.hpp"
 #include "state/spell_table.hpp"

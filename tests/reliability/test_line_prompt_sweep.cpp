@@ -16,7 +16,7 @@
 #include "combat/fight.hpp"
 #include "combat/rounds.hpp"
 #include "files/explored_file.hpp"
-#include "labyrinth/floor_read.hpp"
+#include "floor/floor_read.hpp"
 #include "labyrinth/mystery_shop.hpp"
 #include "line_sweep_support.hpp"
 #include "magic/spell_frame.hpp"
