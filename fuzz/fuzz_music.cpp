@@ -15,12 +15,12 @@
 #include <string_view>
 
 #include "fuzz_support.hpp"
+#include "game/tunes.hpp"
 #include "screen/game_files.hpp"
 #include "screen/music.hpp"
 #include "party/music_chooser_screens.hpp"
 #include "state/game_tables.hpp"
 #include "state/name_tables.hpp"
-#include "town/town_music.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kal;

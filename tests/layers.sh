@@ -1,21 +1,18 @@
 #!/usr/bin/env bash
-# Fails when a file of src/ includes a folder that lies above its own layer
-# (docs/ARCHITECTURE.md draws the layers).
+# Fails when a file of src/ includes a folder that is not below its own
+# layer, or a folder that is not in the order at all (docs/ARCHITECTURE.md
+# draws the layers). Each folder may include itself and the folders before
+# it in `order`, and nothing else.
 #   tests/layers.sh SOURCE_DIR
 set -uo pipefail
 src=$1/src
-screens="ui town labyrinth combat magic party"
-declare -A allowed=(
-  [state]="state"
-  [screen]="state screen"
-  [rules]="state rules"
-  [files]="state screen files"
-  [game]="state screen rules files game"
-  [floor]="state screen rules files game floor"
-  [app]="state screen rules files game floor $screens app"
-  [inspect]="state screen rules files game floor $screens inspect"
-)
-for d in $screens; do allowed[$d]="state screen rules files game floor $screens"; done
+order=(state screen rules files game floor ui magic combat party labyrinth town app inspect)
+declare -A allowed=()
+below=""
+for layer in "${order[@]}"; do
+  allowed[$layer]="$below $layer"
+  below="$below $layer"
+done
 
 status=0
 for dir in "$src"/*/; do
@@ -30,6 +27,7 @@ for dir in "$src"/*/; do
     [[ " ${allowed[$layer]} " == *" $folder "* ]] && continue
     echo "${file#"$1"/}:$line includes $target, above the layer of src/$layer"
     status=1
-  done < <(grep -rnoE '^#include "[a-z_]+/[^"]+"' "$dir" | sed -E 's/:#include "/:/; s/"$//')
+  done < <(grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/[^"]+"' "$dir" |
+           sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]*"/:/; s/"$//')
 done
 exit $status

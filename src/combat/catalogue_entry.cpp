@@ -1,7 +1,6 @@
 #include "combat/catalogue_entry.hpp"
 
 #include "game/input_wait.hpp"
-#include "labyrinth/entrance_screen.hpp"
 #include "rules/catalogue_page.hpp"
 #include "rules/monster_kinds.hpp"
 #include "rules/monster_names.hpp"

@@ -6,11 +6,11 @@
 #include "combat/fight.hpp"
 #include "game/game.hpp"
 #include "game/message_pause.hpp"
+#include "game/tunes.hpp"
 #include "rules/chest_gold.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
-#include "town/town_music.hpp"
 
 namespace kal {
 

@@ -13,13 +13,13 @@
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
 #include "game/message_pause.hpp"
+#include "game/tunes.hpp"
 #include "rules/chest_trap.hpp"
 #include "state/arith.hpp"
 #include "state/class_table.hpp"
 #include "state/encodings.hpp"
 #include "state/game_error.hpp"
 #include "state/sjis.hpp"
-#include "town/town_music.hpp"
 
 namespace kal {
 

@@ -63,9 +63,6 @@ void draw_group_line(Game& g, int slot);
 bool surprise_and_negotiation(Game& g, Fight& f);
 
 // --- the copies of party members --------------------------------------------
-// The party position where roster slot s stands now, 0 when he is not in
-// the party.
-int position_of_slot(const GameTables& t, int slot);
 void build_mirror_group(Game& g, Fight& f, int slot);
 void mirror_group_state(Game& g, Fight& f, int slot);
 void build_mad_member_group(Game& g, Fight& f);

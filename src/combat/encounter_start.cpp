@@ -4,10 +4,10 @@
 
 #include "combat/encounter_setup.hpp"
 #include "game/game.hpp"
+#include "game/tunes.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "town/town_music.hpp"
 
 namespace kal {
 

@@ -5,7 +5,7 @@
 #include "combat/rounds.hpp"
 #include "game/error_handler.hpp"
 #include "game/game.hpp"
-#include "labyrinth/entrance_screen.hpp"
+#include "rules/monster_kinds.hpp"
 #include "state/arith.hpp"
 #include "state/game_error.hpp"
 #include "state/number_text.hpp"

@@ -116,13 +116,6 @@ void clear_record(Game& g, int grp) {
 
 }  // namespace
 
-int position_of_slot(const GameTables& t, int slot) {
-  const int size = party_size(t);
-  for (int p = 1; p <= size && p <= max_party_size; ++p)
-    if (party_member_slot(t, p) == slot) return p;
-  return 0;
-}
-
 void build_mirror_group(Game& g, Fight&, int grp) {
   const int size = party_size(g);
   for (;;) {

@@ -7,13 +7,13 @@
 #include "combat/rounds.hpp"
 #include "game/game.hpp"
 #include "floor/floor_encoding.hpp"
+#include "game/tunes.hpp"
 #include "rules/combat_values.hpp"
 #include "state/arith.hpp"
 #include "state/sjis.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/print_using.hpp"
-#include "town/town_music.hpp"
 
 namespace kal {
 
@@ -91,21 +91,8 @@ ActionEnd serve_member(Game& g, Fight& f, int i, int t) {
 
 }  // namespace
 
-int mad_position(const GameTables& t, const Fight& f) {
-  if (!(t.game_state[gs::mad_member] > 0) || f.mad_member_slot < 0) return 0;
-  return position_of_slot(t, f.mad_member_slot);
-}
-
 bool on_nullification_cell(const GameTables& t, const Fight& f) {
   return MOD(t.floor_map(f.party_x, f.party_y, layer::content), 100) == content::nullification;
-}
-
-const std::string& group_display_name(const GameTables& t, int g) {
-  return t.enemy_group_names(g, to_int32(t.enemy_group_unidentified[g]));
-}
-
-void show_member_hp(Game& g, int p) {
-  g.rt.print_at(45, 17 + p, print_using("#########", {g.character_wide(party_member_slot(g, p), wide::char_hp)}));
 }
 
 void blank_action_messages(Game& g) {

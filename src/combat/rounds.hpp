@@ -17,18 +17,11 @@ namespace kal {
 class Game;
 struct GameTables;
 
-// --- shared by the rounds (round_frame.cpp) ----------------------------------
-// The member gone mad, by his current party position (0 outside that fight):
-// he is followed by roster slot, whatever the party's sorting did.
-int mad_position(const GameTables& t, const Fight& f);
+// --- shared by the rounds (round_frame.cpp; the member gone mad, the group
+// names and the HP cells are in game/fight_state.hpp) ------------------------
 // True when the party's cell (party_x, party_y) is a spell-nullification
 // cell (content code 5).
 bool on_nullification_cell(const GameTables& t, const Fight& f);
-// The shown name of group g: its true name once identified.
-const std::string& group_display_name(const GameTables& t, int g);
-// The HP of the member at position p in the party panel: "#########" at
-// column 45 of text row 17 + p, in the text colour in force.
-void show_member_hp(Game& g, int p);
 // Text rows 7..14 blanked from column 12 (66 blanks each).
 void blank_action_messages(Game& g);
 

@@ -2,6 +2,7 @@
 
 #include "game/error_handler.hpp"
 #include "game/game.hpp"
+#include "rules/monster_kinds.hpp"
 #include "state/arith.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
@@ -116,8 +117,6 @@ Choice wait_for_choice(Game& g) {
 }
 
 }  // namespace
-
-std::string monster_picture_file(int n) { return hex_upper(n) + "KAL.BMP"; }
 
 Place labyrinth_entrance_screen(Game& g) {
   draw_entrance(g);

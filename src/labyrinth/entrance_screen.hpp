@@ -4,16 +4,12 @@
 // and a row of four monster pictures that keeps changing while the screen
 // waits. The message time can be changed here; Normal play, or Expert Mode
 // once the party has been below floor 20, starts the expedition.
-#include <string>
 
 #include "game/place.hpp"
 
 namespace kal {
 
 class Game;
-
-// The picture file of monster kind n (1..50): HEX$(n) + "KAL.BMP".
-std::string monster_picture_file(int n);
 
 // The left edges of the four picture places (all at y 0, 96 pixels square).
 inline constexpr int entrance_picture_x[4] = {0, 97, 446, 543};

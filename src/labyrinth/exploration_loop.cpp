@@ -5,6 +5,7 @@
 #include "floor/floor_encoding.hpp"
 #include "game/game.hpp"
 #include "game/party_wiped.hpp"
+#include "game/tunes.hpp"
 #include "labyrinth/deepest_floor.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "labyrinth/fight_handover.hpp"
@@ -13,7 +14,6 @@
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "town/town_music.hpp"
 #include "ui/party_status_rows.hpp"
 
 namespace kal {

@@ -1,6 +1,6 @@
 #include "magic/magic_targets.hpp"
 
-#include "combat/rounds.hpp"
+#include "game/fight_state.hpp"
 #include "game/game.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/rounds.hpp"
+#include "game/fight_state.hpp"
 #include "game/game.hpp"
 #include "game/message_pause.hpp"
 #include "magic/cure_spells.hpp"

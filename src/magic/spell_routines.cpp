@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "combat/fight.hpp"
-#include "combat/rounds.hpp"
+#include "game/fight_state.hpp"
 #include "game/game.hpp"
 #include "game/message_pause.hpp"
 #include "rules/combat_values.hpp"

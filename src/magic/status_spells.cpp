@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/rounds.hpp"
+#include "game/fight_state.hpp"
 #include "game/game.hpp"
 #include "game/message_pause.hpp"
 #include "magic/spell_routines.hpp"

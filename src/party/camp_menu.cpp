@@ -6,6 +6,7 @@
 #include "game/button.hpp"
 #include "game/close_tune.hpp"
 #include "game/input_wait.hpp"
+#include "game/tunes.hpp"
 #include "magic/spell_reference.hpp"
 #include "party/adventure_record.hpp"
 #include "party/camp_leave.hpp"
@@ -17,7 +18,6 @@
 #include "rules/combat_values.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "town/facility_entry.hpp"
 #include "ui/help_pages.hpp"
 #include "ui/party_list_two_rows.hpp"
 

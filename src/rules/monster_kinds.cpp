@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "state/game_error.hpp"
+#include "state/number_text.hpp"
 #include "state/sjis.hpp"
 
 namespace kal {
@@ -153,5 +154,7 @@ int apply_monster_kind_row(int n, MonsterRecord& record) {
     if (r.has_flag(f)) record[f] = egr::flag;
   return r.ability_factor;
 }
+
+std::string monster_picture_file(int n) { return hex_upper(n) + "KAL.BMP"; }
 
 }  // namespace kal

@@ -58,4 +58,7 @@ const std::string& monster_type_name(int monster_type);
 // ability_factor.
 int apply_monster_kind_row(int n, MonsterRecord& record);
 
+// The picture file of monster kind n (1..50): HEX$(n) + "KAL.BMP".
+std::string monster_picture_file(int n);
+
 }  // namespace kal

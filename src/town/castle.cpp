@@ -6,6 +6,7 @@
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
+#include "game/tunes.hpp"
 #include "magic/spell_learning.hpp"
 #include "rules/castle_rules.hpp"
 #include "rules/experience.hpp"

@@ -6,7 +6,6 @@
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
-#include "town/town_music.hpp"
 #include "ui/member_chooser.hpp"
 
 namespace kal {
@@ -15,12 +14,6 @@ namespace {
 constexpr int question_colour = 7;
 constexpr int chooser_top = 120;
 }  // namespace
-
-void play_facility_tune(Game& g, std::string_view cue) {
-  if (g.game_state[gs::music_off] > 0) return;
-  g.rt.mci(tune_open_command(g, cue));
-  g.rt.mci("PLAY " + tune_alias(g));
-}
 
 void draw_facility_frame(Game& g, int facility, int frame_colour) {
   Runtime& rt = g.rt;

@@ -1,15 +1,11 @@
 #pragma once
-// What the town's facilities share on entering: the facility's tune and the
-// framed screen on which the member who goes in is chosen.
-#include <string_view>
+// What the town's facilities share on entering: the framed screen on which
+// the member who goes in is chosen (their tune is game/tunes.hpp's
+// play_facility_tune).
 
 namespace kal {
 
 class Game;
-
-// Unless music is off: "OPEN" of the facility's tune `cue` ("-SHOP.", ...)
-// and "PLAY" under the current alias; their results are not read.
-void play_facility_tune(Game& g, std::string_view cue);
 
 // A cleared screen in `frame_colour` with the black box inside and the name
 // of `facility` (1..5) centred on row 2 in the colour in force.

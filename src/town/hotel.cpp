@@ -6,13 +6,13 @@
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
 #include "game/message_pause.hpp"
+#include "game/tunes.hpp"
 #include "rules/hotel_stay.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
 #include "town/facility_entry.hpp"
-#include "town/town_music.hpp"
 
 namespace kal {
 

@@ -1,6 +1,7 @@
 #include "town/pub.hpp"
 
 #include "game/close_tune.hpp"
+#include "game/tunes.hpp"
 #include "party/settings_menu.hpp"
 #include "game/game.hpp"
 #include "magic/spell_reference.hpp"
@@ -10,7 +11,6 @@
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
 #include "town/party_assembly.hpp"
-#include "town/town_music.hpp"
 #include "game/button.hpp"
 #include "ui/character_sheet.hpp"
 #include "game/input_wait.hpp"

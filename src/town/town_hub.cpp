@@ -6,6 +6,7 @@
 #include "game/game.hpp"
 #include "game/save_game.hpp"
 #include "game/title_banner.hpp"
+#include "game/tunes.hpp"
 #include "labyrinth/entrance_screen.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/hp_upkeep.hpp"

@@ -6,7 +6,7 @@
 #include "../support/solid_bitmap.hpp"
 #include "fight_test_support.hpp"
 #include "game/error_handler.hpp"
-#include "labyrinth/entrance_screen.hpp"
+#include "rules/monster_kinds.hpp"
 #include "state/game_error.hpp"
 
 namespace kal::testing {

@@ -6,16 +6,11 @@
 #include <fstream>
 
 #include "../ui/message_time_clicks.hpp"
+#include "rules/monster_kinds.hpp"
 #include "test_exploration_support.hpp"
 
 namespace kal::testing {
 namespace {
-
-TEST(EntrancePictures, FileNames) {
-  EXPECT_EQ(monster_picture_file(1), "1KAL.BMP");
-  EXPECT_EQ(monster_picture_file(10), "AKAL.BMP");
-  EXPECT_EQ(monster_picture_file(50), "32KAL.BMP");
-}
 
 struct EntranceTest : ExplorationFixture {
   EntranceTest() { g.adventure_totals[adv::adventure_count] = 4; }

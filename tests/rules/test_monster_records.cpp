@@ -214,5 +214,12 @@ TEST_F(MonsterTables, SpellSlotsGiveCastsFallingByLevel) {
   }
 }
 
+// The picture of monster kind n (1..50) is HEX$(n) + "KAL.BMP".
+TEST(MonsterPictures, FileNames) {
+  EXPECT_EQ(monster_picture_file(1), "1KAL.BMP");
+  EXPECT_EQ(monster_picture_file(10), "AKAL.BMP");
+  EXPECT_EQ(monster_picture_file(50), "32KAL.BMP");
+}
+
 }  // namespace
 }  // namespace kal

@@ -4,6 +4,7 @@
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
+#include "game/tunes.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -12,7 +13,6 @@
 #include "town/item_list.hpp"
 #include "town/shop/shop.hpp"
 #include "town/shop/shop_services.hpp"
-#include "town/town_music.hpp"
 
 namespace kal {
 

@@ -4,10 +4,9 @@
 #include "game/button.hpp"
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
+#include "game/tunes.hpp"
 #include "state/sjis.hpp"
-#include "town/facility_entry.hpp"
 #include "town/temple/temple.hpp"
-#include "town/town_music.hpp"
 
 namespace kal {
 

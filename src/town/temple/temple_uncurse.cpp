@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.hpp"
+#include "game/tunes.hpp"
 #include "rules/hp_upkeep.hpp"
 #include "rules/item_price.hpp"
 #include "rules/item_slots.hpp"
@@ -13,7 +14,6 @@
 #include "town/facility_entry.hpp"
 #include "town/item_list.hpp"
 #include "town/temple/temple.hpp"
-#include "town/town_music.hpp"
 
 namespace kal {
 
