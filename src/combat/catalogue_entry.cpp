@@ -4,13 +4,13 @@
 #include "rules/catalogue_page.hpp"
 #include "rules/monster_kinds.hpp"
 #include "rules/monster_names.hpp"
+#include "screen/colours.hpp"
 #include "state/game_error.hpp"
 
 namespace kal {
 
 namespace {
 
-constexpr int text_yellow = 6;
 constexpr int prompt_lime = 4;
 constexpr int picture_left = 70, picture_top = 70, picture_size = 192;
 constexpr int prompt_col = 10, prompt_row = 22;
@@ -44,7 +44,7 @@ void draw_catalogue_entry(Game& g, int n) {
   g.game_state[gs::name_monster_number] = static_cast<float>(n);
   g.game_state[gs::name_group] = 0;
   MNAME(g);
-  rt.colour(text_yellow);
+  rt.colour(tcol::yellow);
   const bool shown = g.game_state[gs::pictures_off] != 1 && draw_picture(rt, n % monster_kind_count);
   if (!shown) print_pieces(rt, catalogue_placeholder_text(g, n));
   print_pieces(rt, catalogue_entry_text(g, n).pieces);

@@ -7,6 +7,7 @@
 #include "game/button.hpp"
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
+#include "screen/colours.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
@@ -16,8 +17,8 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int label = 13;
-inline constexpr int greyed = 5;
+inline constexpr int label = gcol::yellow;
+inline constexpr int greyed = gcol::red;
 }  // namespace colour
 
 constexpr int row_top(int p) { return 132 + 30 * (p - 1); }

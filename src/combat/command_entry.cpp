@@ -12,6 +12,7 @@
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
@@ -21,10 +22,10 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int normal = 6;
-inline constexpr int prompt = 7;
-inline constexpr int refused = 2;
-inline constexpr int button_text = 13;
+inline constexpr int normal = tcol::yellow;
+inline constexpr int prompt = tcol::white;
+inline constexpr int refused = tcol::red;
+inline constexpr int button_text = gcol::yellow;
 }  // namespace colour
 
 // The menu's choices: the commands 1..6, 7 the message time, 8 one member

@@ -7,6 +7,7 @@
 #include "combat/rounds.hpp"
 #include "game/game.hpp"
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -18,8 +19,8 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int normal = 6;
-inline constexpr int mad = 3;
+inline constexpr int normal = tcol::yellow;
+inline constexpr int mad = tcol::magenta;
 }  // namespace colour
 
 bool able(double status) { return status == 1 || status == 1001; }

@@ -9,6 +9,7 @@
 #include "rules/combat_values.hpp"
 #include "rules/item_names.hpp"
 #include "rules/item_properties.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -19,10 +20,10 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int number = 15;
-inline constexpr int label = 13;
-inline constexpr int normal = 6;
-inline constexpr int prompt = 7;
+inline constexpr int number = gcol::white;
+inline constexpr int label = gcol::yellow;
+inline constexpr int normal = tcol::yellow;
+inline constexpr int prompt = tcol::white;
 }  // namespace colour
 
 constexpr int row_top(int r) { return 134 + 23 * r; }

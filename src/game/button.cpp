@@ -1,10 +1,12 @@
 #include "game/button.hpp"
 
+#include "screen/colours.hpp"
+
 namespace kal {
 
 namespace {
-constexpr int outline_colour = 15;
-constexpr int face_colour = 1;
+constexpr int outline_colour = gcol::white;
+constexpr int face_colour = gcol::gray;
 }  // namespace
 
 void draw_button(Runtime& rt, int x1, int y1, int x2, int y2) {

@@ -2,6 +2,7 @@
 
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
+#include "screen/colours.hpp"
 #include "state/game_error.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
@@ -13,8 +14,8 @@ namespace {
 
 enum class Outcome { retry, give_up };
 
-constexpr int message_colour = 6;
-constexpr int missing_colour = 3;
+constexpr int message_colour = tcol::yellow;
+constexpr int missing_colour = tcol::magenta;
 
 
 void wait_for_disk(Game& g, std::string_view message) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "game/input_wait.hpp"
 
@@ -11,8 +12,8 @@ namespace kal {
 namespace {
 inline constexpr int prompt_col = 32;
 inline constexpr int prompt_row = 15;
-inline constexpr int prompt_colour = 4;
-inline constexpr int text_colour_after = 6;
+inline constexpr int prompt_colour = tcol::green;
+inline constexpr int text_colour_after = tcol::yellow;
 // The pause takes 0..65535 ticks; saved values are kept within 0..30002, so
 // the bound only guards a value no save can hold.
 inline constexpr double max_ticks = 65535;

@@ -1,6 +1,7 @@
 #include "game/title_banner.hpp"
 
 #include "game/game.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/sjis.hpp"
 
@@ -8,9 +9,9 @@ namespace kal {
 
 namespace {
 constexpr int background = 10;  // teal
-constexpr int title_colour = 15;
-constexpr int version_colour = 11;
-constexpr int platform_colour = 13;
+constexpr int title_colour = gcol::white;
+constexpr int version_colour = gcol::cyan;
+constexpr int platform_colour = gcol::yellow;
 constexpr int first_step = 23;  // the platform line is drawn below this step
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "labyrinth/cell_events.hpp"
 #include "labyrinth/cell_events_screen.hpp"
 #include "floor/floor_encoding.hpp"
+#include "screen/colours.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
 #include "game/button.hpp"
@@ -18,27 +19,21 @@ using namespace cell_event;
 
 namespace {
 
-namespace colour {
-inline constexpr int black = 0;
-inline constexpr int yellow = 13;
-inline constexpr int white = 15;
-}  // namespace colour
-
 void draw_dialog(Game& g, int size) {
   Runtime& rt = g.rt;
   g.game_state[gs::member_choice] = 18;
   HYOJI(g);
   for (int i = 1; i <= size; ++i) g.rt.print_at(0, 17 + i, std::to_string(i));
-  rt.box(200, 135, 440, 260, colour::yellow);
-  rt.fill_box(201, 136, 439, 259, colour::black, colour::black);
-  rt.gtext(272, 154, SJ("泉があります"), colour::yellow);
+  rt.box(200, 135, 440, 260, gcol::yellow);
+  rt.fill_box(201, 136, 439, 259, gcol::black, gcol::black);
+  rt.gtext(272, 154, SJ("泉があります"), gcol::yellow);
   for (int i = 1; i <= size; ++i) {
     draw_button(rt, 38 * i + 169, 218, 38 * i + 205, 251);
-    rt.gtext(38 * i + 179, 226, std::to_string(i), colour::yellow, 2, 1);
+    rt.gtext(38 * i + 179, 226, std::to_string(i), gcol::yellow, 2, 1);
   }
   draw_button(rt, 390, 186, 438, 211);
-  rt.gtext(398, 190, SJ("戻る"), colour::yellow);
-  rt.gtext(228, 190, SJ("だれが入りますか ?"), colour::white);
+  rt.gtext(398, 190, SJ("戻る"), gcol::yellow);
+  rt.gtext(228, 190, SJ("だれが入りますか ?"), gcol::white);
 }
 
 constexpr int back = 0;
@@ -112,7 +107,7 @@ CellEventEnd fountain_event(Game& g) {
 
   const int s = party_member_slot(g, k);
   g.game_state[gs::current_character] = static_cast<float>(s);
-  g.rt.fill_box(201, 136, 439, 259, colour::black, colour::black);
+  g.rt.fill_box(201, 136, 439, 259, gcol::black, gcol::black);
   for (int i = 1; i <= size; ++i) g.rt.print_at(0, 17 + i, " ");
   g.rt.colour(6);
   g.rt.print_at(26, 10, g.character_names[s] + SJ(" に何かが起こった"));

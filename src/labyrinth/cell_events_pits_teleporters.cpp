@@ -6,6 +6,7 @@
 #include "labyrinth/cell_events_screen.hpp"
 #include "floor/floor_encoding.hpp"
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/encodings.hpp"
 #include "state/print_using.hpp"
 #include "state/sjis.hpp"
@@ -16,13 +17,9 @@ namespace kal {
 
 using namespace cell_event;
 
-namespace {
-constexpr int yellow_text = 6;
-}  // namespace
-
 CellEventEnd pit_event(Game& g) {
   draw_message_box(g);
-  g.rt.colour(yellow_text);
+  g.rt.colour(tcol::yellow);
   g.rt.print_at(34, 9, SJ("落とし穴だ !"));
   g.rt.print_at(32, 12, "Click Left Button");
   wait_key_or_click(g);
@@ -41,7 +38,7 @@ CellEventEnd pit_event(Game& g) {
     if (damage > hp) damage = hp;
     hp -= damage;
 
-    g.rt.colour(yellow_text);
+    g.rt.colour(tcol::yellow);
     g.rt.print_at(45, 17 + i, print_using("#########", {hp}));
     float& status = g.field(s, fld::status_code);
     if (hp < 1 && status < status::dead) {
@@ -51,7 +48,7 @@ CellEventEnd pit_event(Game& g) {
       TMWAIT(g);
       TMWAIT(g);
     }
-    g.rt.colour(yellow_text);
+    g.rt.colour(tcol::yellow);
     g.rt.print_at(24, 10, std::string(40, ' '));
   }
   return end_at_input(g);

@@ -5,24 +5,19 @@
 #include "game/game.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "labyrinth/forward_move.hpp"
+#include "screen/colours.hpp"
 #include "state/encodings.hpp"
 
 namespace kal::cell_event {
 
-namespace colour {
-inline constexpr int black = 0;
-inline constexpr int yellow = 13;
-inline constexpr int white = 15;
-}  // namespace colour
-
 void draw_message_box(Game& g) {
-  g.rt.box(200, 135, 440, 260, colour::yellow);
-  g.rt.fill_box(201, 136, 439, 259, colour::black, colour::black);
+  g.rt.box(200, 135, 440, 260, gcol::yellow);
+  g.rt.fill_box(201, 136, 439, 259, gcol::black, gcol::black);
 }
 
 void white_screen(Game& g) {
   g.rt.cls();
-  g.rt.fill_box(0, 0, 639, 431, colour::white, colour::white);
+  g.rt.fill_box(0, 0, 639, 431, gcol::white, gcol::white);
 }
 
 void empty_keys(Game& g) {

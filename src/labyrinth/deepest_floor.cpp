@@ -9,6 +9,7 @@
 #include "game/save_game.hpp"
 #include "labyrinth/cell_events_screen.hpp"
 #include "labyrinth/exploration_redraw.hpp"
+#include "screen/colours.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
@@ -22,18 +23,13 @@ using namespace cell_event;
 
 namespace {
 
-namespace colour {
-inline constexpr int black = 0;
-inline constexpr int yellow = 13;
-}  // namespace colour
-
 // The YES and NO buttons with their tops at y (210 or 270).
 void draw_buttons(Game& g, int y) {
   Runtime& rt = g.rt;
   draw_button(rt, 180, y, 296, y + 56);
   draw_button(rt, 334, y, 450, y + 56);
-  rt.gtext(190, y + 10, SJ("ＹＥＳ"), colour::yellow, 2, 2);
-  rt.gtext(360, y + 10, SJ("ＮＯ"), colour::yellow, 2, 2);
+  rt.gtext(190, y + 10, SJ("ＹＥＳ"), gcol::yellow, 2, 2);
+  rt.gtext(360, y + 10, SJ("ＮＯ"), gcol::yellow, 2, 2);
 }
 
 }  // namespace
@@ -71,7 +67,7 @@ CellEventEnd back_to_exploration(Game& g) {
 
 CellEventEnd deepest_part_reached(Game& g) {
   Runtime& rt = g.rt;
-  rt.fill_box(1, 1, 639, 431, colour::black, colour::black);
+  rt.fill_box(1, 1, 639, 431, gcol::black, gcol::black);
   // Reached, whatever the answers below.
   float& digits = g.global_record(gr::exploration_digits);
   digits = to_single(INT(digits / 10) * 10 + 1);
@@ -90,7 +86,7 @@ CellEventEnd deepest_part_reached(Game& g) {
 
   // Keys typed ahead must not answer the second question.
   empty_keys(g);
-  rt.fill_box(180, 210, 450, 266, colour::black, colour::black);
+  rt.fill_box(180, 210, 450, 266, gcol::black, gcol::black);
   for (int row = 4; row <= 14; ++row) g.rt.print_at(9, row, std::string(66, ' '));
   rt.colour(7);
   g.rt.print_at(25, 5, SJ("本当に更新してよろしいですか ?"));

@@ -3,6 +3,7 @@
 #include "game/error_handler.hpp"
 #include "game/game.hpp"
 #include "rules/monster_kinds.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
@@ -13,7 +14,7 @@ namespace kal {
 
 namespace {
 
-constexpr int text_colour = 6;
+constexpr int text_colour = tcol::yellow;
 constexpr int picture_size = 96;
 constexpr int no_seconds_digit = 999;
 constexpr int picture_location = where::place_base + static_cast<int>(Place::LabyrinthEntrance);

@@ -7,6 +7,7 @@
 #include "labyrinth/exploration_redraw.hpp"
 #include "magic/spell_frame.hpp"
 #include "party/camp_menu.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 
@@ -14,7 +15,7 @@ namespace kal {
 
 namespace {
 
-constexpr int label_colour = 13;
+constexpr int label_colour = gcol::yellow;
 constexpr int go_pause_ticks = 6;
 constexpr int turn_pause_ticks = 10;
 

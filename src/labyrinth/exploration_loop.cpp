@@ -11,6 +11,7 @@
 #include "labyrinth/fight_handover.hpp"
 #include "labyrinth/mystery_shop.hpp"
 #include "labyrinth/stairs.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
@@ -20,7 +21,7 @@ namespace kal {
 
 namespace {
 
-constexpr int frame_colour = 15;
+constexpr int frame_colour = gcol::white;
 
 bool in_bonus_labyrinth(const GameTables& t) { return t.game_state[gs::bonus_labyrinth_floor] != 0; }
 

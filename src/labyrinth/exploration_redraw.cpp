@@ -5,6 +5,7 @@
 #include "floor/floor_encoding.hpp"
 #include "labyrinth/view_slots.hpp"
 #include "labyrinth/wire_frame_view.hpp"
+#include "screen/colours.hpp"
 #include "ui/party_panel.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
@@ -15,17 +16,6 @@ namespace kal {
 
 namespace {
 
-namespace colour {
-inline constexpr int black = 0;
-inline constexpr int gray = 1;
-inline constexpr int blue = 3;
-inline constexpr int red = 5;
-inline constexpr int magenta = 7;
-inline constexpr int cyan = 11;
-inline constexpr int yellow = 13;
-inline constexpr int white = 15;
-}  // namespace colour
-
 void draw_party_rows(Game& g) {
   g.game_state[gs::member_choice] = 18;
   HYOJI(g);
@@ -34,7 +24,7 @@ void draw_party_rows(Game& g) {
 // The dark tunnel: five nested gray outlines, the largest first.
 void draw_dark_view(Game& g) {
   g.rt.cls();
-  for (int i = 0; i < 5; ++i) g.rt.box(7 + 50 * i, 17 + 40 * i, 633 - 50 * i, 413 - 40 * i, colour::gray);
+  for (int i = 0; i < 5; ++i) g.rt.box(7 + 50 * i, 17 + 40 * i, 633 - 50 * i, 413 - 40 * i, gcol::gray);
   // Darkness puts out the light, an unlimited one included.
   g.party_table[pt::light_effect] = 0;
   classify_view_slot(g, 0);
@@ -49,18 +39,18 @@ void draw_exploration_hp_bar(Game& g, int i) {
   const double status = g.character_fields(m, fld::status_code);
   const double hp = g.character_wide(m, wide::char_hp);
   const double max = g.character_wide(m, wide::char_max_hp);
-  g.rt.fill_box(1, y1, 21, y2, colour::black, colour::black);
+  g.rt.fill_box(1, y1, 21, y2, gcol::black, gcol::black);
   if (status > 19000) {
-    g.rt.gtext(3, y1, SJ("Ｘ"), colour::blue);
+    g.rt.gtext(3, y1, SJ("Ｘ"), gcol::blue);
     return;
   }
   if (status == status::normal && hp == max) {
-    g.rt.fill_box(1, y1, 21, y2, colour::cyan, colour::cyan);
+    g.rt.fill_box(1, y1, 21, y2, gcol::cyan, gcol::cyan);
     return;
   }
-  const int c = status == status::normal ? colour::yellow
-                : status == status::poisoned_can_act ? colour::magenta
-                                                     : colour::red;
+  const int c = status == status::normal ? gcol::yellow
+                : status == status::poisoned_can_act ? gcol::magenta
+                                                     : gcol::red;
   // hp_bar_end gives the 2-pixel minimum bar for a maximum of 0 and keeps a
   // bar of HP outside 0..max within the strip's reach.
   g.rt.fill_box(1, y1, hp_bar_end(hp, max), y2, c, c);
@@ -69,7 +59,7 @@ void draw_exploration_hp_bar(Game& g, int i) {
 void redraw_exploration(Game& g) {
   Runtime& rt = g.rt;
   rt.cls();
-  rt.box(5, 17, 635, 413, colour::white);
+  rt.box(5, 17, 635, 413, gcol::white);
   const std::string blanks(79, ' ');
   rt.locate(0, 22);
   rt.print(blanks);

@@ -8,6 +8,7 @@
 #include "labyrinth/mystery_shop_offers.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/mystery_shop_rules.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -19,8 +20,8 @@ namespace kal::shop {
 
 namespace {
 
-constexpr int number_colour = 7;
-constexpr int box_colour = 9;
+constexpr int number_colour = tcol::white;
+constexpr int box_colour = gcol::green;
 constexpr int gold_column = 65;
 
 constexpr PixelRect gather_button{348, 210, 436, 248};

@@ -8,6 +8,7 @@
 #include "labyrinth/mystery_shop_offers.hpp"
 #include "rules/item_names.hpp"
 #include "rules/mystery_shop_rules.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -20,8 +21,8 @@ namespace kal::shop {
 namespace {
 
 constexpr int rows = 18;
-constexpr int label_colour = 7;
-constexpr int refusal_colour = 3;
+constexpr int label_colour = tcol::white;
+constexpr int refusal_colour = tcol::magenta;
 constexpr int leave = 0;
 constexpr int gather = -2;
 constexpr int ignored = -1;

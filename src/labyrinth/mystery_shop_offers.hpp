@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game.hpp"
+#include "screen/colours.hpp"
 
 namespace kal::shop {
 
@@ -32,9 +33,9 @@ struct ShopVisit {
   double& gold();    // the member's char_gold
 };
 
-inline constexpr int title_colour = 13;
-inline constexpr int prompt_colour = 15;
-inline constexpr int text_colour = 6;
+inline constexpr int title_colour = gcol::yellow;
+inline constexpr int prompt_colour = gcol::white;
+inline constexpr int text_colour = tcol::yellow;
 
 // shop_box: the outline (200,135)-(440,260) in colour 9 around a black inside.
 void draw_shop_box(Runtime& rt);

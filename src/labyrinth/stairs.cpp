@@ -9,6 +9,7 @@
 #include "floor/floor_read.hpp"
 #include "labyrinth/forward_move.hpp"
 #include "floor/return_to_town.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
@@ -19,10 +20,7 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int black = 0;
-inline constexpr int yellow = 6;  // text
-inline constexpr int white = 7;   // text
-inline constexpr int label = 13;
+inline constexpr int label = gcol::yellow;
 }  // namespace colour
 
 constexpr int arrive_on_start_cell = 1;
@@ -97,11 +95,11 @@ int stairs_key_answer(int k) {
 bool stairs_prompt(Game& g, std::string_view word) {
   Runtime& rt = g.rt;
   rt.box(200, 135, 440, 260, colour::label);
-  rt.fill_box(201, 136, 439, 259, colour::black, colour::black);
-  rt.colour(colour::yellow);
+  rt.fill_box(201, 136, 439, 259, gcol::black, gcol::black);
+  rt.colour(tcol::yellow);
   rt.locate(32, 8);
   rt.print(std::string(word) + SJ("階段があります"));
-  rt.colour(colour::white);
+  rt.colour(tcol::white);
   rt.locate(34, 10);
   rt.print(std::string(word) + SJ("ますか ?"));
   draw_answer_button(rt, 230, 318, 250, SJ("ＹＥＳ"));

@@ -5,6 +5,7 @@
 
 #include "floor/floor_encoding.hpp"
 #include "labyrinth/view_slots.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
@@ -14,11 +15,7 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int black = 0;
-inline constexpr int gray = 1;  // darkness
-inline constexpr int yellow = 13;
-inline constexpr int white = 15;
-inline constexpr int label_text = 6;
+inline constexpr int label_text = tcol::yellow;
 }  // namespace colour
 
 struct Seg {
@@ -246,22 +243,22 @@ class ViewPainter {
     else
       rt_.line(l.x1, l.y1, l.x2, l.y2, c);
   }
-  void outline(const Box& b) { rt_.box(b.x1, b.y1, b.x2, b.y2, colour::white); }
-  void fill(const Box& b) { rt_.fill_box(b.x1, b.y1, b.x2, b.y2, colour::gray, colour::gray); }
+  void outline(const Box& b) { rt_.box(b.x1, b.y1, b.x2, b.y2, gcol::white); }
+  void fill(const Box& b) { rt_.fill_box(b.x1, b.y1, b.x2, b.y2, gcol::gray, gcol::gray); }
 
   void draw_side(int s, int d, bool right) {
     const int cls = wall_class_of(s);
     if (cls == wall_class::open) {
       if (!dark_beyond(s)) return;
       const DarkSide& dark = dark_sides[static_cast<std::size_t>(2 * d + (right ? 1 : 0))];
-      for (int i = 0; i < dark.lines; ++i) seg(dark.outline[static_cast<std::size_t>(i)], colour::gray);
-      rt_.paint(dark.fill_x, dark.fill_y, colour::gray, colour::gray);
+      for (int i = 0; i < dark.lines; ++i) seg(dark.outline[static_cast<std::size_t>(i)], gcol::gray);
+      rt_.paint(dark.fill_x, dark.fill_y, gcol::gray, gcol::gray);
       return;
     }
     const SideWall& w = left_side_walls[static_cast<std::size_t>(d)];
-    for (const Seg& l : w.wall) seg(l, colour::white, right);
+    for (const Seg& l : w.wall) seg(l, gcol::white, right);
     if (cls == wall_class::door)
-      for (const Seg& l : w.door) seg(l, colour::white, right);
+      for (const Seg& l : w.door) seg(l, gcol::white, right);
   }
 
   void draw_ahead(int s) {
@@ -276,9 +273,9 @@ class ViewPainter {
   }
 
   void draw_part(const WallPart& p, bool door) {
-    for (const Seg& l : p.wall) seg(l, colour::white);
+    for (const Seg& l : p.wall) seg(l, gcol::white);
     if (door)
-      for (const Seg& l : p.door) seg(l, colour::white);
+      for (const Seg& l : p.door) seg(l, gcol::white);
   }
 
   void draw_far_side(const FarSideWall& w) {
@@ -337,7 +334,7 @@ void MAP3D(Game& g) {
   Runtime& rt = g.rt;
   rt.locate(29, 12);
   rt.print(std::string(20, ' '));
-  rt.box(5, 17, 635, 413, colour::white);
+  rt.box(5, 17, 635, 413, gcol::white);
 
   // An effect ended here no longer counts for the depth of view or the labels.
   end_effects_of_unable_casters(g);
@@ -350,8 +347,8 @@ void MAP3D(Game& g) {
   print_label(rt, 65, g.game_state[gs::expert_mode] > 0, "Expert Mode", 12);
 
   if (g.game_state[gs::screen_mode] == 1) {
-    rt.box(0, 320, 639, 431, colour::yellow);
-    rt.fill_box(1, 321, 638, 430, colour::black, colour::black);
+    rt.box(0, 320, 639, 431, gcol::yellow);
+    rt.fill_box(1, 321, 638, 430, gcol::black, gcol::black);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "magic/magic_school.hpp"
 #include "magic/magic_targets.hpp"
 #include "rules/item_properties.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -25,7 +26,7 @@ inline constexpr float resists_element_above = 9999;
 inline constexpr double monster_spell_from = 190;
 inline constexpr float struck_up_to_status = 18000;
 inline constexpr float dead = 20000;
-inline constexpr int monster_colour = 3;
+inline constexpr int monster_colour = tcol::magenta;
 inline constexpr int death_margin_cap = 20;
 
 float monster_type(const Game& g, int grp) {

@@ -2,6 +2,7 @@
 
 #include "game/fight_state.hpp"
 #include "game/game.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/spell_table.hpp"
@@ -9,7 +10,7 @@
 namespace kal {
 
 namespace {
-inline constexpr int monster_colour = 3;
+inline constexpr int monster_colour = tcol::magenta;
 }  // namespace
 
 float spell_scope(const Game& g, const SpellCast& c) { return g.spell_table(c.cast_spell, spl::target_scope); }

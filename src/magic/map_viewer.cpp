@@ -12,6 +12,7 @@
 #include "game/input_wait.hpp"
 #include "magic/map_viewer_screen.hpp"
 #include "magic/spell_routines.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/game_error.hpp"
 #include "state/number_text.hpp"
@@ -29,7 +30,7 @@ constexpr int choice_split = 310;  // clicks up to here choose this floor
 
 // The prompt's messages: 27 bytes each, so that one covers the other.
 constexpr int message_col = 29, message_row = 15;
-constexpr int message_colour = 3;
+constexpr int message_colour = tcol::magenta;
 constexpr int message_ticks = 100;
 
 // The location-only spell's anchor.

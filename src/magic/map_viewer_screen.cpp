@@ -9,6 +9,7 @@
 #include "floor/map_marks.hpp"
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -18,12 +19,10 @@ namespace kal {
 
 namespace {
 
-constexpr int black = 0;
-constexpr int white = 15;
-constexpr int party_colour = 11;
-constexpr int mark_colour = 7;
-constexpr int location_colour = 6;
-constexpr int wait_colour = 4;
+constexpr int party_colour = gcol::cyan;
+constexpr int mark_colour = tcol::white;
+constexpr int location_colour = tcol::yellow;
+constexpr int wait_colour = tcol::green;
 
 // The map's anchor and the data fault's.
 constexpr int map_anchor_col = 55, map_anchor_row = 4;
@@ -64,7 +63,7 @@ int code_at(const Game& g, int x, int y, int l) {
   return MOD(v, 100);
 }
 
-int side_colour(MapSide s) { return s == MapSide::open ? black : white; }
+int side_colour(MapSide s) { return s == MapSide::open ? gcol::black : gcol::white; }
 
 // One explored cell: the dot, the west and east sides with their door
 // marks, the south and north sides with theirs, then the content mark.
@@ -75,15 +74,15 @@ void draw_cell(Game& g, int x, int y) {
   const MapSide east = map_side(code_at(g, (x + 1) % floor_size, y, layer::west), 1);
   const MapSide south = map_side(code_at(g, x, y, layer::south), 2);
   const MapSide north = map_side(code_at(g, x, (y + 1) % floor_size, layer::south), 0);
-  rt.pset(X + 27, Y + 9, white);
+  rt.pset(X + 27, Y + 9, gcol::white);
   rt.line(X + 19, Y, X + 19, Y + 17, side_colour(west));
   rt.line(X + 34, Y, X + 34, Y + 17, side_colour(east));
-  if (west == MapSide::door) rt.box(X + 19, Y + 14, X + 21, Y + 3, white);
-  if (east == MapSide::door) rt.box(X + 32, Y + 14, X + 34, Y + 3, white);
+  if (west == MapSide::door) rt.box(X + 19, Y + 14, X + 21, Y + 3, gcol::white);
+  if (east == MapSide::door) rt.box(X + 32, Y + 14, X + 34, Y + 3, gcol::white);
   rt.line(X + 20, Y + 17, X + 35, Y + 17, side_colour(south));
   rt.line(X + 20, Y, X + 35, Y, side_colour(north));
-  if (south == MapSide::door) rt.box(X + 23, Y + 15, X + 31, Y + 17, white);
-  if (north == MapSide::door) rt.box(X + 23, Y, X + 31, Y + 2, white);
+  if (south == MapSide::door) rt.box(X + 23, Y + 15, X + 31, Y + 17, gcol::white);
+  if (north == MapSide::door) rt.box(X + 23, Y, X + 31, Y + 2, gcol::white);
   rt.locate(2 * x + 3, 21 - y);
   rt.print(content_mark(code_at(g, x, y, layer::content), in_bonus_labyrinth(g)));
 }
@@ -132,7 +131,7 @@ void map_detail_marks(Game& g, const MapView& v) {
   rt.print_at(56, 17, std::string(22, ' '));
   rt.print_at(55, 19, std::string(23, ' '));
   memory_line(g, 50, 12, 4);
-  rt.fill_box(offer_left, offer_top, offer_right, offer_bottom, black, black);
+  rt.fill_box(offer_left, offer_top, offer_right, offer_bottom, gcol::black, gcol::black);
   const bool own_floor = !viewing_other(g);
   const bool trap_map = own_floor && g.game_state[gs::trap_map_floor] == g.party_table[pt::current_floor];
   const Position party = unpack_position(g.party_table[pt::party_position]);
@@ -174,9 +173,9 @@ bool map_detail_offer(Game& g, const MapView& v) {
   rt.print_at(56, 17, SJ("詳細を見ますか ?"));
   rt.colour(6);
   rt.print_at(55, 19, SJ("(３回分消費します)"));
-  rt.box(380, 360, 496, 416, white);
+  rt.box(380, 360, 496, 416, gcol::white);
   rt.fill_box(381, 361, 495, 415, 1, 1);
-  rt.box(514, 360, 630, 416, white);
+  rt.box(514, 360, 630, 416, gcol::white);
   rt.fill_box(515, 361, 629, 415, 1, 1);
   rt.gtext(390, 370, SJ("ＹＥＳ"), 13, 2, 2);
   rt.gtext(540, 370, SJ("ＮＯ"), 13, 2, 2);

@@ -15,6 +15,7 @@
 #include "magic/miracles.hpp"
 #include "magic/status_spells.hpp"
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -25,8 +26,8 @@ namespace kal {
 
 namespace {
 
-inline constexpr int member_colour = 5;
-inline constexpr int monster_colour = 3;
+inline constexpr int member_colour = tcol::cyan;
+inline constexpr int monster_colour = tcol::magenta;
 inline constexpr int refusal_col = 24;
 inline constexpr int refusal_row = 11;
 inline constexpr int miracle_effect = 15;

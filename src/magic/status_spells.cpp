@@ -7,6 +7,7 @@
 #include "game/message_pause.hpp"
 #include "magic/spell_routines.hpp"
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
@@ -24,7 +25,7 @@ inline constexpr int identify = 13;
 inline constexpr int return_to_town = 14;
 inline constexpr int light = 16;
 
-inline constexpr int monster_colour = 3;
+inline constexpr int monster_colour = tcol::magenta;
 inline constexpr float cannot_be_struck_above = 18000;
 inline constexpr float resistance_lowered_by = 45;
 

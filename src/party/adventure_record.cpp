@@ -8,6 +8,7 @@
 #include "party/play_time_screen.hpp"
 #include "party/ranking_writer.hpp"
 #include "rules/ranking_record.hpp"
+#include "screen/colours.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int label_column = 20;
 constexpr int value_column = 50;
-constexpr int label_colour = 13;
+constexpr int label_colour = gcol::yellow;
 
 void print_value(Runtime& rt, int row, const std::string& label, const std::string& value) {
   rt.print_at(label_column, row, label);

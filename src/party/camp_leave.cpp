@@ -6,6 +6,7 @@
 #include "game/input_wait.hpp"
 #include "game/save_game.hpp"
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
 #include "ui/yes_no_prompt.hpp"
@@ -14,8 +15,8 @@ namespace kal {
 
 namespace {
 
-constexpr int prompt_colour = 7;
-constexpr int label_colour = 13;
+constexpr int prompt_colour = tcol::white;
+constexpr int label_colour = gcol::yellow;
 constexpr int disband = 3;
 constexpr int save_and_quit = 6;
 constexpr int quit_unsaved = 10;

@@ -16,6 +16,7 @@
 #include "party/character_menu_ops.hpp"
 #include "party/settings_menu.hpp"
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
 #include "ui/help_pages.hpp"
@@ -26,13 +27,13 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int text = 6;      // text layer
-inline constexpr int numbers = 7;   // text layer: the member numbers
-inline constexpr int rest_title = 11;
-inline constexpr int question = 15;
-inline constexpr int label = 13;
-inline constexpr int greyed = 5;
-inline constexpr int quit = 1;      // the "#" entry's outline and label
+inline constexpr int text = tcol::yellow;      // text layer
+inline constexpr int numbers = tcol::white;   // text layer: the member numbers
+inline constexpr int rest_title = gcol::cyan;
+inline constexpr int question = gcol::white;
+inline constexpr int label = gcol::yellow;
+inline constexpr int greyed = gcol::red;
+inline constexpr int quit = gcol::gray;      // the "#" entry's outline and label
 }  // namespace colour
 
 // One entry of the camp: its label, where the label stands and its button.

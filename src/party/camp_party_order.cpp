@@ -6,6 +6,7 @@
 #include "game/input_wait.hpp"
 #include "party/character_menu_ops.hpp"
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
@@ -17,8 +18,8 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int text = 6;
-inline constexpr int chosen = 7;  // the prompt and the column of choices made
+inline constexpr int text = tcol::yellow;
+inline constexpr int chosen = tcol::white;  // the prompt and the column of choices made
 }  // namespace colour
 
 constexpr int record_fields = 37;

@@ -3,6 +3,7 @@
 #include "game/input_wait.hpp"
 #include "game/message_pause.hpp"
 #include "party/character_menu_ops.hpp"
+#include "screen/colours.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
@@ -13,10 +14,10 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int text = 6;
-inline constexpr int question = 7;
-inline constexpr int count = 13;  // graphic text
-inline constexpr int what_now = 15;
+inline constexpr int text = tcol::yellow;
+inline constexpr int question = tcol::white;
+inline constexpr int count = gcol::yellow;  // graphic text
+inline constexpr int what_now = gcol::white;
 }  // namespace colour
 
 bool in_party(const Game& g, int slot) {

@@ -9,6 +9,7 @@
 #include "rules/item_names.hpp"
 #include "rules/item_properties.hpp"
 #include "rules/item_slots.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -19,7 +20,7 @@ namespace kal {
 
 namespace {
 
-inline constexpr int label_colour = 13;
+inline constexpr int label_colour = gcol::yellow;
 
 // Row r of an item list: its button and its label (number, five blanks, name).
 void draw_item_row(Runtime& rt, int r, const std::string& name) {

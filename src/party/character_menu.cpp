@@ -7,6 +7,7 @@
 #include "party/cast_spell.hpp"
 #include "party/character_menu_ops.hpp"
 #include "party/use_item.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
@@ -19,9 +20,9 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int greyed = 2;
-inline constexpr int plain = 6;
-inline constexpr int question = 7;
+inline constexpr int greyed = tcol::red;
+inline constexpr int plain = tcol::yellow;
+inline constexpr int question = tcol::white;
 }  // namespace colour
 
 // The buttons of entries 0..8 (outline corners); entry 0 shares the third

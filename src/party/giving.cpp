@@ -5,6 +5,7 @@
 #include "game/input_wait.hpp"
 #include "party/character_menu_ops.hpp"
 #include "rules/item_slots.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -98,8 +99,8 @@ void give_gold(Game& g, const CharacterMenu& m) {
 
 namespace {
 
-inline constexpr int label_colour = 13;
-inline constexpr int marked_colour = 5;
+inline constexpr int label_colour = gcol::yellow;
+inline constexpr int marked_colour = gcol::red;
 
 void draw_receivers(Game& g, int acting) {
   Runtime& rt = g.rt;

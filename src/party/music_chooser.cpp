@@ -6,6 +6,7 @@
 #include "game/close_tune.hpp"
 #include "game/input_wait.hpp"
 #include "party/music_chooser_screens.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/sjis.hpp"
 
@@ -14,14 +15,14 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int absent = 4;
-inline constexpr int present_label = 13;
-inline constexpr int entry_label = 6;
-inline constexpr int entry_off = 5;
-inline constexpr int entry_off_label = 2;
-inline constexpr int music_on = 5;
-inline constexpr int music_off = 3;
-inline constexpr int question = 7;
+inline constexpr int absent = gcol::dark_red;
+inline constexpr int present_label = gcol::yellow;
+inline constexpr int entry_label = tcol::yellow;
+inline constexpr int entry_off = gcol::red;
+inline constexpr int entry_off_label = tcol::red;
+inline constexpr int music_on = tcol::cyan;
+inline constexpr int music_off = tcol::magenta;
+inline constexpr int question = tcol::white;
 }  // namespace colour
 
 inline constexpr float no_music = 2;

@@ -5,6 +5,7 @@
 #include "game/input_wait.hpp"
 #include "party/music_chooser.hpp"
 #include "party/music_chooser_screens.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/sjis.hpp"
 #include "ui/yes_no_prompt.hpp"
@@ -14,8 +15,8 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int label = 13;
-inline constexpr int question = 7;
+inline constexpr int label = gcol::yellow;
+inline constexpr int question = tcol::white;
 }  // namespace colour
 
 // The directory search takes names of at most this many bytes.

@@ -4,6 +4,7 @@
 
 #include "game/input_wait.hpp"
 #include "party/music_chooser.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/sjis.hpp"
 #include "ui/message_time_dialog.hpp"
@@ -15,11 +16,10 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int black = 0;
-inline constexpr int label = 13;
-inline constexpr int question = 15;
-inline constexpr int text_question = 7;
-inline constexpr int text = 6;
+inline constexpr int label = gcol::yellow;
+inline constexpr int question = gcol::white;
+inline constexpr int text_question = tcol::white;
+inline constexpr int text = tcol::yellow;
 }  // namespace colour
 
 inline constexpr int music_entry = 8;
@@ -35,7 +35,7 @@ void blank_rows(Runtime& rt, int first, int last) {
 void draw_menu(Game& g) {
   Runtime& rt = g.rt;
   blank_rows(rt, 18, 23);
-  rt.fill_box(70, 270, 560, 431, colour::black, colour::black);
+  rt.fill_box(70, 270, 560, 431, gcol::black, gcol::black);
   rt.gtext(232, 270, SJ("どれを変更しますか ?"), colour::question);
   draw_button(rt, settings_return_button);
   rt.gtext(546, 353, SJ("0  戻る"), colour::label);
@@ -131,7 +131,7 @@ void choose_screen_mode(Game& g) {
       mode = key_value(k) - 1;
     }
   }
-  rt.fill_box(200, 361, 488, 431, colour::black, colour::black);
+  rt.fill_box(200, 361, 488, 431, gcol::black, gcol::black);
   g.game_state[gs::screen_mode] = static_cast<float>(mode);
 }
 
@@ -174,7 +174,7 @@ void settings_menu(Game& g) {
       HYOJI5(g);
       continue;
     }
-    rt.fill_box(16, 270, 629, 431, colour::black, colour::black);
+    rt.fill_box(16, 270, 629, 431, gcol::black, gcol::black);
     blank_rows(rt, 19, 23);
     if (entry == 1) {
       message_time_dialog(g);

@@ -11,6 +11,7 @@
 #include "rules/item_slots.hpp"
 #include "rules/cast_rules.hpp"
 #include "rules/item_spell_rules.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/print_using.hpp"
@@ -23,9 +24,9 @@ namespace kal {
 
 namespace {
 
-inline constexpr int plain_colour = 6;
-inline constexpr int question_colour = 7;
-inline constexpr int refusal_colour = 3;
+inline constexpr int plain_colour = tcol::yellow;
+inline constexpr int question_colour = tcol::white;
+inline constexpr int refusal_colour = tcol::magenta;
 
 inline constexpr int refusal_ticks = 30;  // 300 ms
 inline constexpr double back_in_town = 2500;

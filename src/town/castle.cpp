@@ -10,6 +10,7 @@
 #include "magic/spell_learning.hpp"
 #include "rules/castle_rules.hpp"
 #include "rules/experience.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/class_table.hpp"
 #include "state/encodings.hpp"
@@ -25,12 +26,11 @@ namespace {
 constexpr int castle_facility = 5;
 
 namespace colour {
-inline constexpr int frame = 6;
-inline constexpr int text = 6;
-inline constexpr int question = 7;
-inline constexpr int label = 13;
-inline constexpr int greyed = 5;
-inline constexpr int black = 0;
+inline constexpr int frame = gcol::dark_magenta;
+inline constexpr int text = tcol::yellow;
+inline constexpr int question = tcol::white;
+inline constexpr int label = gcol::yellow;
+inline constexpr int greyed = gcol::red;
 }  // namespace colour
 
 // The buttons of the question, their labels left of the boxes.
@@ -197,7 +197,7 @@ CastleChoice judgement_question(Game& g, const CastleVisit& v) {
 }
 
 void start_limit_run(Game& g, CastleVisit& v) {
-  g.rt.fill_box(182, 398, 380, 430, colour::black, colour::black);
+  g.rt.fill_box(182, 398, 380, 430, gcol::black, gcol::black);
   v.limit_run = true;
   g.game_state[gs::mouse_clicked] = 0;
   g.rt.click_events(true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
@@ -11,7 +12,7 @@
 namespace kal {
 
 namespace {
-constexpr int question_colour = 7;
+constexpr int question_colour = tcol::white;
 constexpr int chooser_top = 120;
 }  // namespace
 

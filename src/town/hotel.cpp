@@ -8,6 +8,7 @@
 #include "game/message_pause.hpp"
 #include "game/tunes.hpp"
 #include "rules/hotel_stay.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -19,10 +20,10 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int frame = 12;
-inline constexpr int shortage = 3;
-inline constexpr int text = 6;
-inline constexpr int prompt = 7;
+inline constexpr int frame = gcol::dark_yellow;
+inline constexpr int shortage = tcol::magenta;
+inline constexpr int text = tcol::yellow;
+inline constexpr int prompt = tcol::white;
 }  // namespace colour
 
 constexpr int leave = 0;

@@ -7,6 +7,7 @@
 #include "game/input_wait.hpp"
 #include "rules/item_names.hpp"
 #include "rules/item_price.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -18,9 +19,9 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int row = 6;
-inline constexpr int refused = 2;
-inline constexpr int heading = 7;
+inline constexpr int row = tcol::yellow;
+inline constexpr int refused = tcol::red;
+inline constexpr int heading = tcol::white;
 }  // namespace colour
 
 constexpr float unidentified_offset = 10000;

@@ -5,6 +5,7 @@
 
 #include "game/game.hpp"
 #include "rules/hp_upkeep.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
@@ -16,10 +17,10 @@ namespace kal {
 
 namespace {
 
-constexpr int plain_colour = 6;
-constexpr int refused_colour = 2;
-constexpr int prompt_colour = 7;
-constexpr int number_colour = 13;
+constexpr int plain_colour = tcol::yellow;
+constexpr int refused_colour = tcol::red;
+constexpr int prompt_colour = tcol::white;
+constexpr int number_colour = gcol::yellow;
 constexpr int good = 1;
 constexpr int evil = 3;
 

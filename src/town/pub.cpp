@@ -7,6 +7,7 @@
 #include "magic/spell_reference.hpp"
 #include "party/character_menu.hpp"
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/sjis.hpp"
@@ -21,11 +22,11 @@ namespace kal {
 
 namespace {
 
-constexpr int label_colour = 13;
-constexpr int unavailable_colour = 5;
-constexpr int prompt_colour = 7;
-constexpr int plain_colour = 6;
-constexpr int sheet_prompt_colour = 4;
+constexpr int label_colour = gcol::yellow;
+constexpr int unavailable_colour = gcol::red;
+constexpr int prompt_colour = tcol::white;
+constexpr int plain_colour = tcol::yellow;
+constexpr int sheet_prompt_colour = tcol::green;
 constexpr int back_row_top = 412;  // on the status page, clicks below go back
 
 struct Rect {

@@ -10,6 +10,7 @@
 #include "labyrinth/entrance_screen.hpp"
 #include "rules/combat_values.hpp"
 #include "rules/hp_upkeep.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/print_using.hpp"
@@ -24,10 +25,10 @@ namespace kal {
 
 namespace {
 
-constexpr int usable_colour = 6;
-constexpr int refused_colour = 2;
-constexpr int heading_colour = 3;
-constexpr int frame_colour = 13;
+constexpr int usable_colour = tcol::yellow;
+constexpr int refused_colour = tcol::red;
+constexpr int heading_colour = tcol::magenta;
+constexpr int frame_colour = gcol::yellow;
 constexpr int panel_first_row = 18;
 
 bool in_labyrinth(const GameTables& t) { return t.party_table[pt::current_floor] > 0; }

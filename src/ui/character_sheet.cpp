@@ -4,6 +4,7 @@
 
 #include "rules/combat_values.hpp"
 #include "rules/item_properties.hpp"
+#include "screen/colours.hpp"
 #include "ui/item_slot_list.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
@@ -16,7 +17,7 @@ namespace kal {
 
 namespace {
 
-inline constexpr int sheet_colour = 7;
+inline constexpr int sheet_colour = tcol::white;
 inline constexpr int bare_handed_class = 6;
 inline constexpr double kills_wide_from = 99999999999.0;
 inline constexpr int spell_name_bytes = 10;

@@ -1,5 +1,6 @@
 #include "ui/class_page.hpp"
 
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/class_table.hpp"
 #include "state/encodings.hpp"
@@ -11,9 +12,9 @@ namespace kal {
 
 namespace {
 
-inline constexpr int title_colour = 7;
-inline constexpr int table_colour = 6;
-inline constexpr int prompt_colour = 4;
+inline constexpr int title_colour = tcol::white;
+inline constexpr int table_colour = tcol::yellow;
+inline constexpr int prompt_colour = tcol::green;
 
 void print_headers(Runtime& rt) {
   rt.print_at(5, 3, SJ("    　　    戦  神　魔　盗　　  　    必要能力値"));

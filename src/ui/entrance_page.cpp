@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/colours.hpp"
 #include "state/sjis.hpp"
 #include "game/button.hpp"
 
@@ -10,12 +11,12 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int heading = 4;  // text
-inline constexpr int text = 6;     // text
-inline constexpr int rules = 7;
-inline constexpr int area = 11;
-inline constexpr int label = 13;
-inline constexpr int outline = 15;
+inline constexpr int heading = tcol::green;  // text
+inline constexpr int text = tcol::yellow;     // text
+inline constexpr int rules = gcol::magenta;
+inline constexpr int area = gcol::cyan;
+inline constexpr int label = gcol::yellow;
+inline constexpr int outline = gcol::white;
 }  // namespace colour
 
 void draw_key_help(Runtime& rt) {

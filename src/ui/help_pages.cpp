@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/colours.hpp"
 #include "state/sjis.hpp"
 #include "game/input_wait.hpp"
 
@@ -10,11 +11,11 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int prompt = 4;  // text
-inline constexpr int hint = 5;    // text
-inline constexpr int effect = 6;  // text
-inline constexpr int area = 11;
-inline constexpr int view = 15;
+inline constexpr int prompt = tcol::green;  // text
+inline constexpr int hint = tcol::cyan;    // text
+inline constexpr int effect = tcol::yellow;  // text
+inline constexpr int area = gcol::cyan;
+inline constexpr int view = gcol::white;
 }  // namespace colour
 
 inline constexpr int prompt_col = 32;

@@ -2,6 +2,7 @@
 
 #include "game/game.hpp"
 #include "rules/hp_upkeep.hpp"
+#include "screen/colours.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
 #include "state/print_using.hpp"
@@ -10,7 +11,7 @@ namespace kal {
 
 namespace {
 
-constexpr int panel_text_colour = 6;
+constexpr int panel_text_colour = tcol::yellow;
 
 void draw_hp_cells(Runtime& rt, int p, const HpUpkeepCells& cells) {
   const int row = 17 + p;

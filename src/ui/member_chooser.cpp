@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -15,9 +16,9 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int marked = 5;
-inline constexpr int label = 13;
-inline constexpr int text = 6;
+inline constexpr int marked = gcol::red;
+inline constexpr int label = gcol::yellow;
+inline constexpr int text = tcol::yellow;
 }  // namespace colour
 
 void draw_chooser(Game& g, int t) {

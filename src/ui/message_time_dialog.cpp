@@ -5,6 +5,7 @@
 #include "game/button.hpp"
 #include "game/input_wait.hpp"
 #include "game/message_pause.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/number_text.hpp"
 #include "state/sjis.hpp"
@@ -14,11 +15,10 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int black = 0;
-inline constexpr int label = 13;
-inline constexpr int question = 7;
-inline constexpr int outline = 15;
-inline constexpr int text = 6;
+inline constexpr int label = gcol::yellow;
+inline constexpr int question = tcol::white;
+inline constexpr int outline = gcol::white;
+inline constexpr int text = tcol::yellow;
 }  // namespace colour
 
 inline constexpr int cells_per_row = 17;
@@ -125,21 +125,21 @@ int message_wait_for_key(int k) {
 void TCH(Game& g) {
   Runtime& rt = g.rt;
   for (int row = 6; row <= 17; ++row) blank_text_row(rt, row);
-  rt.fill_box(1, 100, 639, 319, colour::black, colour::black);
+  rt.fill_box(1, 100, 639, 319, gcol::black, gcol::black);
   draw_grid(g, combat_layout);
   rt.gtext(96, 100, SJ("メッセージ表示時間はいくらにしますか ?"), colour::outline);
   print_current_value(g, combat_layout);
   draw_help(rt, combat_layout);
 
   choose(g, message_wait_for_click);
-  rt.fill_box(1, 100, 639, 319, colour::black, colour::black);
+  rt.fill_box(1, 100, 639, 319, gcol::black, gcol::black);
   blank_text_row(rt, 6);
 }
 
 void message_time_dialog(Game& g) {
   Runtime& rt = g.rt;
   for (int row = 8; row <= 23; ++row) blank_text_row(rt, row);
-  rt.fill_box(30, 140, 639, 431, colour::black, colour::black);
+  rt.fill_box(30, 140, 639, 431, gcol::black, gcol::black);
   draw_grid(g, dialog_layout);
   rt.colour(colour::question);
   rt.print_at(12, 8, SJ("メッセージ表示時間はいくらにしますか ?"));
@@ -147,7 +147,7 @@ void message_time_dialog(Game& g) {
   draw_help(rt, dialog_layout);
 
   choose(g, message_time_dialog_click);
-  rt.fill_box(13, 140, 630, 431, colour::black, colour::black);
+  rt.fill_box(13, 140, 630, 431, gcol::black, gcol::black);
   for (int row = 8; row <= 10; ++row) blank_text_row(rt, row);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -13,7 +14,7 @@ namespace kal {
 
 namespace {
 
-inline constexpr int text_colour = 6;
+inline constexpr int text_colour = tcol::yellow;
 inline constexpr int name_bytes = 12;
 inline constexpr int status_col = 72;
 inline constexpr int second_status_col = 75;

@@ -5,6 +5,7 @@
 
 #include "rules/combat_values.hpp"
 #include "rules/party_order.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -16,30 +17,24 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int black = 0;
-inline constexpr int blue = 3;
-inline constexpr int red = 5;
-inline constexpr int magenta = 7;
-inline constexpr int cyan = 11;
-inline constexpr int yellow = 13;
-inline constexpr int row_text = 6;
+inline constexpr int row_text = tcol::yellow;
 }  // namespace colour
 
 int decimal_digit(double v, double weight) { return MOD(INT(v / weight), 10); }
 
 void draw_bar(Game& g, int k, double status, double hp, double max) {
   const int y1 = bar_top(k), y2 = bar_bottom(k);
-  g.rt.fill_box(1, y1, 21, y2, colour::black, colour::black);
+  g.rt.fill_box(1, y1, 21, y2, gcol::black, gcol::black);
   if (status > 19000) {
-    g.rt.gtext(3, y1, SJ("×"), colour::blue);
+    g.rt.gtext(3, y1, SJ("×"), gcol::blue);
     return;
   }
   if (status == 1 && hp == max) {
-    g.rt.fill_box(1, y1, 21, y2, colour::cyan, colour::cyan);
+    g.rt.fill_box(1, y1, 21, y2, gcol::cyan, gcol::cyan);
     return;
   }
-  const int c = status == 1 ? colour::yellow : status == 1001 ? colour::magenta : colour::red;
-  g.rt.fill_box(1, y1, 23, y2, colour::black, colour::black);
+  const int c = status == 1 ? gcol::yellow : status == 1001 ? gcol::magenta : gcol::red;
+  g.rt.fill_box(1, y1, 23, y2, gcol::black, gcol::black);
   g.rt.fill_box(1, y1, hp_bar_end(hp, max), y2, c, c);
 }
 

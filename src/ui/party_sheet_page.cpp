@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -14,9 +15,9 @@ namespace kal {
 
 namespace {
 
-inline constexpr int text_colour = 6;
-inline constexpr int outline_colour = 15;
-inline constexpr int box_colour = 1;
+inline constexpr int text_colour = tcol::yellow;
+inline constexpr int outline_colour = gcol::white;
+inline constexpr int box_colour = gcol::gray;
 inline constexpr int name_bytes = 12;
 
 void draw_member(Game& g, int p) {

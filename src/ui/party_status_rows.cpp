@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/combat_values.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -13,8 +14,8 @@ namespace kal {
 
 namespace {
 
-inline constexpr int row_colour = 6;
-inline constexpr int number_colour = 7;
+inline constexpr int row_colour = tcol::yellow;
+inline constexpr int number_colour = tcol::white;
 
 // The status words of the labyrinth: the state at column 70, a poisoned
 // member's second word at 73 and the dash at 68 (none for the stoned).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/print_using.hpp"
@@ -11,9 +12,9 @@ namespace kal {
 
 namespace {
 
-inline constexpr int title_colour = 7;
-inline constexpr int text_colour = 6;
-inline constexpr int header_colour = 4;
+inline constexpr int title_colour = tcol::white;
+inline constexpr int text_colour = tcol::yellow;
+inline constexpr int header_colour = tcol::green;
 inline constexpr int name_bytes = 12;
 inline constexpr int party_class_bytes = 8;
 

@@ -2,13 +2,14 @@
 
 #include "game/button.hpp"
 #include "game/input_wait.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/sjis.hpp"
 
 namespace kal {
 
 namespace {
-constexpr int label_colour = 13;
+constexpr int label_colour = gcol::yellow;
 }  // namespace
 
 int yes_no_key(int k) {

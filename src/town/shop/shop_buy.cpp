@@ -16,6 +16,7 @@
 #include "rules/item_properties.hpp"
 #include "rules/item_slots.hpp"
 #include "rules/item_stock.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -28,14 +29,14 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int carried = 5;
-inline constexpr int heading = 7;
-inline constexpr int row_key = 7;
-inline constexpr int text = 6;
-inline constexpr int page = 4;
-inline constexpr int prompt = 7;
-inline constexpr int label = 13;
-inline constexpr int greyed = 5;
+inline constexpr int carried = tcol::cyan;
+inline constexpr int heading = tcol::white;
+inline constexpr int row_key = tcol::white;
+inline constexpr int text = tcol::yellow;
+inline constexpr int page = tcol::green;
+inline constexpr int prompt = tcol::white;
+inline constexpr int label = gcol::yellow;
+inline constexpr int greyed = gcol::red;
 }  // namespace colour
 
 constexpr int rows_per_page = 15;

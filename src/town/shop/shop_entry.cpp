@@ -5,6 +5,7 @@
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
 #include "game/tunes.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -19,11 +20,11 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int frame = 8;
-inline constexpr int text = 6;
-inline constexpr int question = 7;
-inline constexpr int label = 13;
-inline constexpr int greyed = 5;
+inline constexpr int frame = gcol::dark_green;
+inline constexpr int text = tcol::yellow;
+inline constexpr int question = tcol::white;
+inline constexpr int label = gcol::yellow;
+inline constexpr int greyed = gcol::red;
 }  // namespace colour
 
 constexpr int leave = 0;

@@ -10,6 +10,7 @@
 #include "rules/item_price.hpp"
 #include "rules/item_slots.hpp"
 #include "rules/item_stock.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -22,9 +23,9 @@ namespace kal {
 namespace {
 
 namespace colour {
-inline constexpr int text = 6;
-inline constexpr int prompt = 7;
-inline constexpr int refusal = 3;
+inline constexpr int text = tcol::yellow;
+inline constexpr int prompt = tcol::white;
+inline constexpr int refusal = tcol::magenta;
 }  // namespace colour
 
 constexpr double gold_cap = 3000000000000.0;

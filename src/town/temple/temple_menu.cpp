@@ -5,6 +5,7 @@
 #include "game/game.hpp"
 #include "game/input_wait.hpp"
 #include "game/tunes.hpp"
+#include "screen/colours.hpp"
 #include "state/sjis.hpp"
 #include "town/temple/temple.hpp"
 
@@ -12,7 +13,7 @@ namespace kal {
 
 namespace {
 
-constexpr int frame_colour = 4;
+constexpr int frame_colour = gcol::dark_red;
 constexpr int ignored = -1;
 
 struct MenuButton {

@@ -7,6 +7,7 @@
 #include "rules/hp_upkeep.hpp"
 #include "rules/item_price.hpp"
 #include "rules/item_slots.hpp"
+#include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
 #include "state/number_text.hpp"
@@ -20,7 +21,7 @@ namespace kal {
 namespace {
 
 constexpr int temple = 4;
-constexpr int frame_colour = 4;
+constexpr int frame_colour = gcol::dark_red;
 
 // The member's list until he goes back: true when a removal was made (the
 // caller starts over), false for "0".
