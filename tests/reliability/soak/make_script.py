@@ -17,63 +17,14 @@
 # files/ over the shipped data, and each loop starts from it with the clock
 # at the same time, so every loop meets the same fights.
 import os, shutil, subprocess, sys, tempfile
-from collections import deque
 
 build = sys.argv[1]
 HEADLESS = os.path.join(build, "kalderon-headless")
 INSPECT = os.path.join(build, "kalderon-inspect")
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.normpath(os.path.join(here, "..", "..", ".."))
-
-def load(floor):
-    out = subprocess.run([INSPECT, "floor", "0", str(floor)], capture_output=True, text=True).stdout
-    v = {}
-    for line in out.splitlines():
-        p = line.split()
-        if len(p) == 6 and all(s.lstrip("-").isdigit() for s in p):
-            x, y, a, b, c, d = map(int, p)
-            v[(x, y)] = (a, b, c, d)
-    return v
-
-DX = [0, 1, 0, -1]; DY = [1, 0, -1, 0]
-def edge(v, x, y, d):
-    ex = (x + (1 if d == 1 else 0)) % 20; ey = (y + (1 if d == 0 else 0)) % 20
-    return v[(ex, ey)][2 if d % 2 == 0 else 1] % 100
-def sight(code, d):
-    if code in (0, 16): return "open"
-    if code == 2: return "door"
-    if code == 3: return "hidden"
-    if 4 <= code <= 15:
-        grp = (code - 4) // 4; gd = [1, 3, 0, 2][(code - 4) % 4]
-        if gd != d: return "wall"
-        return ["door", "open", "hidden"][grp]
-    return "wall"
-def bfs(v, start, goal, avoid):
-    prev = {start: None}; q = deque([start])
-    while q:
-        c = q.popleft()
-        if c == goal: break
-        x, y = c
-        for d in range(4):
-            s = sight(edge(v, x, y, d), d)
-            if s not in ("open", "door"): continue
-            n = ((x + DX[d]) % 20, (y + DY[d]) % 20)
-            if n in prev: continue
-            if n != goal and v[n][0] % 100 in avoid: continue
-            prev[n] = (c, d, s); q.append(n)
-    path = []; c = goal
-    while prev[c]: p, d, s = prev[c]; path.append((d, s)); c = p
-    return path[::-1]
-def keys(path, facing):
-    out = []
-    for d, s in path:
-        t = (d - facing) % 4
-        if t == 1: out.append("6")
-        elif t == 2: out.append("2")
-        elif t == 3: out.append("4")
-        facing = d
-        out.append("9" if s == "door" else "8")
-    return out, facing
+sys.path.insert(0, os.path.join(root, "tests", "support"))
+from floor_walk import AVOID, bfs, keys, load
 
 TOWN = """\
 # The guild: a good human fighter created, then deleted from the roster.
@@ -150,8 +101,8 @@ click 300 420
 """
 
 def base_lines():
-    v = load(1)
-    avoid = {1, 3, 4, 7, 8, 9, 5, 40, 41, 42, 43, 44}
+    v = load(INSPECT, 1)
+    avoid = AVOID
     lines = (TOWN + CATALOGUE + TO_WALK).splitlines()
     facing = 0
     rounds = 5
