@@ -44,20 +44,23 @@ using namespace kal::save;
 // The fixture saves, their plain values as the writer takes them.
 const std::vector<std::unique_ptr<GameTables>>& fixtures() {
   static const std::vector<std::unique_ptr<GameTables>> tables = [] {
-    const char* files[] = {"data/KAL95-U.DAT", "tests/e2e/town_pub_twenty/files/KAL95-U.DAT",
-                           "tests/e2e/catalogue_thousand_ten/files/KAL95-U.DAT",
-                           "tests/e2e/shop_bonus_labyrinth/files/KAL95-U.DAT",
-                           "tests/e2e/castle_judgement/files/KAL95-U.DAT",
-                           // The reliability runs' fixtures (the starting one is data/'s).
-                           "tests/reliability/fixtures/town_six/KAL95-U.DAT",
-                           "tests/reliability/fixtures/deep_floor/KAL95-U.DAT",
-                           "tests/reliability/fixtures/renewal_step/KAL95-U.DAT",
-                           "tests/reliability/fixtures/labyrinth_64/KAL95-U.DAT",
-                           "tests/reliability/fixtures/full_roster/KAL95-U.DAT",
-                           "tests/reliability/fixtures/version_150/KAL95-U.DAT"};
+    // The shipped save, a committed case save and the ones kalderon-fixtures
+    // wrote into the tree's fixtures/ (scripts/fuzz runs it first).
+    const std::string source = KAL_SOURCE_DIR, made = KAL_FIXTURES_DIR;
+    const std::string files[] = {source + "/data/KAL95-U.DAT", made + "/e2e/town_pub_twenty/KAL95-U.DAT",
+                                 made + "/e2e/catalogue_thousand_ten/KAL95-U.DAT",
+                                 source + "/tests/e2e/shop_bonus_labyrinth/files/KAL95-U.DAT",
+                                 made + "/e2e/castle_judgement/KAL95-U.DAT",
+                                 // The reliability runs' fixtures (the starting one is data/'s).
+                                 made + "/reliability/town_six/KAL95-U.DAT",
+                                 made + "/reliability/deep_floor/KAL95-U.DAT",
+                                 made + "/reliability/renewal_step/KAL95-U.DAT",
+                                 made + "/reliability/labyrinth_64/KAL95-U.DAT",
+                                 made + "/reliability/full_roster/KAL95-U.DAT",
+                                 made + "/reliability/version_150/KAL95-U.DAT"};
     std::vector<std::unique_ptr<GameTables>> out;
-    for (const char* name : files) {
-      std::ifstream in(std::string(KAL_SOURCE_DIR) + "/" + name, std::ios::binary);
+    for (const std::string& name : files) {
+      std::ifstream in(name, std::ios::binary);
       const std::string bytes((std::istreambuf_iterator<char>(in)), {});
       auto t = std::make_unique<GameTables>();
       fuzz::require(read_save_bytes(bytes, *t).ok());

@@ -1,11 +1,11 @@
 #pragma once
 // The saves of the monster catalogue's end-to-end cases
-// (tests/e2e/catalogue_*/files): the encounter cases' party (ALICE and
+// (tests/e2e/catalogue_*): the encounter cases' party (ALICE and
 // BORIS in town, message_wait 0) with chosen kill flags, deepest floor,
 // deepest-part digit and labyrinth number; catalogue_after_fight is the
 // chest cases' party (combat_case_saves.hpp) with the deepest-part digit set,
-// whose won fight marks the catalogue. Regenerate the checked-in files with
-//   KAL_WRITE_FIXTURES=1 test_combat --gtest_filter=CatalogueCaseSaves.*
+// whose won fight marks the catalogue.
+// kalderon-fixtures writes them (tests/fixtures).
 #include <string>
 #include <vector>
 
@@ -58,10 +58,6 @@ inline GameTables catalogue_case_state(const CatalogueCase& c) {
   t.global_record(gr::exploration_digits) = c.exploration_digits;
   t.global_record(gr::labyrinth_number) = c.labyrinth_number;
   return t;
-}
-
-inline std::string catalogue_case_path(const char* folder) {
-  return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + folder + "/files/KAL95-U.DAT";
 }
 
 }  // namespace kal::testing

@@ -1,5 +1,5 @@
 #pragma once
-// The save of the combat rounds' end-to-end cases (tests/e2e/combat_*/files):
+// The save of the combat rounds' end-to-end cases (tests/e2e/combat_*):
 // a party of four in town, message_wait 0 and monster pictures off.
 //   ALICE  fighter of level 120 (strikes again after the countdown);
 //   BORIS  priest of level 5: holy points 12 at level 1, knows the holy
@@ -9,9 +9,8 @@
 //   CAIN   mage of level 20: magic points at levels 1 and 6, knows the magic
 //          spells 31, 32 and 50 (which costs a level);
 //   DORA   thief of level 3 carrying the scrolls 18 and 38, identified.
-// The typed-names variant (option_digits 1) is the same party. Regenerate the
-// checked-in files with
-//   KAL_WRITE_FIXTURES=1 test_combat --gtest_filter=CombatCaseSaves.*
+// The typed-names variant (option_digits 1) is the same party.
+// kalderon-fixtures writes them (tests/fixtures).
 #include <string>
 #include <vector>
 
@@ -212,10 +211,6 @@ inline GameTables mad_case_state() {
     t.field(s, fld::character_left_position) = pack_position({1, 15, 7});
   }
   return t;
-}
-
-inline std::string combat_case_path(const CombatCaseSave& c) {
-  return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }
 
 }  // namespace kal::testing

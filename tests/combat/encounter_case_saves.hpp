@@ -1,9 +1,9 @@
 #pragma once
 // The save of the encounter's end-to-end case
-// (tests/e2e/encounter_negotiate/files): ALICE (fighter) and BORIS (priest),
+// (tests/e2e/encounter_negotiate): ALICE (fighter) and BORIS (priest),
 // both good and of level 1, in the party in town, CAIN in town; message_wait
-// 0, so the announcement and the messages of the fight go on without a key. Regenerate the checked-in files with
-//   KAL_WRITE_FIXTURES=1 test_combat --gtest_filter=EncounterCaseSaves.*
+// 0, so the announcement and the messages of the fight go on without a key.
+// kalderon-fixtures writes them (tests/fixtures).
 #include <string>
 
 #include "../town/town_case_saves.hpp"
@@ -20,10 +20,6 @@ inline GameTables encounter_case_state() {
   t.game_state[gs::message_wait] = 0;
   t.character_wide(1, wide::char_level) = 1;
   return t;
-}
-
-inline std::string encounter_case_path(const char* folder) {
-  return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + folder + "/files/KAL95-U.DAT";
 }
 
 }  // namespace kal::testing

@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# run_case.sh HEADLESS CASE_DIR DATA_DIR [PROBE [INSPECT]]
+# run_case.sh HEADLESS CASE_DIR DATA_DIR [PROBE [INSPECT [FILES_DIR]]]
 # Plays CASE_DIR/script in a fresh game directory holding the shipped data
-# (and CASE_DIR/files/* when present), then compares every CASE_DIR/*.txt with
-# the shot of the same name and checks CASE_DIR/probes with PROBE. A
+# and the case's files: CASE_DIR/files/* when present, and over them
+# FILES_DIR/* (the save, pictures and tunes kalderon-fixtures wrote for the
+# case), which the case sees as its files/ too. Then compares every
+# CASE_DIR/*.txt with the shot of the same name and checks CASE_DIR/probes
+# with PROBE. A
 # CASE_DIR/check script is run too, as `bash check GAME_DIR OUT_DIR INSPECT`
 # (INSPECT the kalderon-inspect program) and fails the case when it fails. When
 # CASE_DIR/restart/script exists it is played next in the same game directory
 # (the game started again), and its shots, texts and probes are checked the
 # same way.
 set -uo pipefail
-headless=$1 case_dir=$2 data_dir=$3 probe=${4:-} inspect=${5:-}
+headless=$1 case_src=$2 data_dir=$3 probe=${4:-} inspect=${5:-} generated=${6:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/game"
+# The case as played: its committed files with the generated ones in files/.
+case_dir="$work/case"
+cp -r "$case_src" "$case_dir"
+if [[ -n $generated && -d $generated ]]; then
+  mkdir -p "$case_dir/files"
+  cp -r "$generated"/. "$case_dir/files"/
+fi
 [[ -d "$data_dir" ]] && cp -r "$data_dir"/. "$work/game"/ 2>/dev/null
 [[ -d "$case_dir/files" ]] && cp -r "$case_dir/files"/. "$work/game"/
 status=0

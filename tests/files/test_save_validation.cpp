@@ -299,7 +299,7 @@ struct TrapBase {
 
 std::vector<TrapBase> trap_bases() {
   const GameTables in_play = prepared(game_in_play());
-  std::ifstream in(std::string(KAL_SOURCE_DIR) + "/tests/reliability/fixtures/town_six/KAL95-U.DAT",
+  std::ifstream in(std::string(KAL_FIXTURES_DIR) + "/reliability/town_six/KAL95-U.DAT",
                    std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
   GameTables town;

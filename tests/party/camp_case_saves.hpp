@@ -1,5 +1,5 @@
 #pragma once
-// The saves of the camp's end-to-end cases (tests/e2e/camp_*/files), all
+// The saves of the camp's end-to-end cases (tests/e2e/camp_*), all
 // with messages that do not wait:
 //   camp_first_step  ALMA, BORIS and CAROL (the character menu's roster, all
 //                    three well) in town;
@@ -12,8 +12,8 @@
 // and the save of the crash kills' change of floor group
 // (tests/crash/group_change): ALMA, BORIS and CAROL left on the stairs down
 // of floor 10 at (12,10) facing north.
-// Regenerate the checked-in files with
-//   KAL_WRITE_FIXTURES=1 test_party --gtest_filter=CampCaseSaves.*
+//
+// kalderon-fixtures writes them (tests/fixtures).
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 // The save of the end-to-end case of using items
-// (tests/e2e/charmenu_use_items/files): the character menu's party of three
+// (tests/e2e/charmenu_use_items): the character menu's party of three
 // in town, where ALMA carries the SCROLL (item 18) unidentified in slot 5 and
 // wears a RING of power 9 (item 479) in slot 4, and CAROL is wounded.
-// Regenerate the checked-in file with
-//   KAL_WRITE_FIXTURES=1 test_party --gtest_filter=UseItemCaseSave.*
+//
+// kalderon-fixtures writes them (tests/fixtures).
 #include <string>
 
 #include "party_case_saves.hpp"
@@ -17,10 +17,6 @@ inline GameTables item_use_state() {
   t.field(0, fld::item_flags(5)) = 14;
   t.character_wide(2, wide::char_hp) = 3;
   return t;
-}
-
-inline std::string item_use_save_path() {
-  return std::string(KAL_SOURCE_DIR) + "/tests/e2e/charmenu_use_items/files/KAL95-U.DAT";
 }
 
 }  // namespace kal::testing

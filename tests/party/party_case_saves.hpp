@@ -1,13 +1,14 @@
 #pragma once
 // The save files of the character menu's end-to-end cases
-// (tests/e2e/charmenu_*/files): a party in town. ALMA, a class-7 caster
+// (tests/e2e/charmenu_*): a party in town. ALMA, a class-7 caster
 // carrying five items (a STAFF, an identified cursed LEATHER, an unidentified
 // cursed ROBE, a worn RING and a SCROLL); BORIS, dead, with gold, two
 // unequipped items and a broken one; CAROL, class 1, with a DAGGER, a MACE and
 // an unidentified cursed LEATHER. Messages wait for a key. The party of two
-// (ALMA and CAROL) discards without the question. Regenerate the checked-in files with
-//   KAL_WRITE_FIXTURES=1 test_party --gtest_filter=CharacterMenuCaseSaves.*
+// (ALMA and CAROL) discards without the question.
+// kalderon-fixtures writes them (tests/fixtures).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../town/town_case_saves.hpp"
@@ -48,10 +49,6 @@ inline std::vector<CharacterMenuCase> character_menu_cases() {
   return {{"charmenu_party_of_three", {0, 1, 2}, 0}, {"charmenu_party_of_two", {0, 2}, 1}};
 }
 
-inline std::string character_menu_save_path(const CharacterMenuCase& c) {
-  return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
-}
-
 // The casting cases (tests/e2e/charmenu_cast*): ALMA (class 7, level 100)
 // with 12 holy points at every level, knowing holy spells 1, 4 and 24, and 3
 // magic points at level 7 for spell 53; CAROL beside her with 3 of her 12 HP.
@@ -74,6 +71,29 @@ inline GameTables cast_case_state(bool typed) {
 
 inline std::vector<std::pair<const char*, bool>> cast_cases() {
   return {{"charmenu_cast", false}, {"charmenu_cast_typed", true}};
+}
+
+// The save of the e2e case records_ranking: ALMA and CAROL saved in the camp
+// on floor 3 at (4,5) facing east, ready to be resumed; ALMA's values go
+// beyond 32 bits, BORIS (dead) adds his kills and gold, two elements of the
+// catalogue flags are set and the seventh expedition is under way.
+inline GameTables record_case_state() {
+  GameTables t = character_menu_state({0, 2});
+  const std::pair<int, double> alma[] = {{wide::char_level, 45},        {wide::char_experience, 123456789012.0},
+                                         {wide::char_max_hp, 123456},   {wide::char_hp, 123456},
+                                         {wide::char_kills, 3456789},   {wide::char_gold, 9876543210.0}};
+  for (const auto& [cell, value] : alma) t.character_wide(0, cell) = value;
+  t.character_wide(1, wide::char_kills) = 11;
+  t.monster_kill_flags[0] = 32767;
+  t.monster_kill_flags[5] = 6;
+  t.adventure_totals[adv::adventure_count] = 7;
+  for (int cell : {pt::deepest_floor, pt::current_floor, pt::previous_floor}) t.party_table[cell] = 3;
+  for (int cell : {pt::party_position, pt::previous_position}) t.party_table[cell] = 10405;
+  for (int s : {0, 2}) {
+    t.field(s, fld::character_left_floor) = 3;
+    t.field(s, fld::character_left_position) = 10405;
+  }
+  return t;
 }
 
 }  // namespace kal::testing

@@ -4,7 +4,6 @@
 #include <cerrno>
 
 #include "party_case_saves.hpp"
-#include "support/fixture_file.hpp"
 #include "game/button.hpp"
 #include "state/encodings.hpp"
 #include "party/adventure_record.hpp"
@@ -14,35 +13,6 @@ namespace kal::testing {
 namespace {
 
 using C = RecordChoice;
-
-// The save of the e2e case records_ranking: ALMA and CAROL saved in the camp
-// on floor 3 at (4,5) facing east, ready to be resumed; ALMA's values go
-// beyond 32 bits, BORIS (dead) adds his kills and gold, two elements of the
-// catalogue flags are set and the seventh expedition is under way. Regenerate
-// with KAL_WRITE_FIXTURES=1 test_party --gtest_filter=RecordCaseSave.*
-GameTables record_case_state() {
-  GameTables t = character_menu_state({0, 2});
-  const std::pair<int, double> alma[] = {{wide::char_level, 45},        {wide::char_experience, 123456789012.0},
-                                         {wide::char_max_hp, 123456},   {wide::char_hp, 123456},
-                                         {wide::char_kills, 3456789},   {wide::char_gold, 9876543210.0}};
-  for (const auto& [cell, value] : alma) t.character_wide(0, cell) = value;
-  t.character_wide(1, wide::char_kills) = 11;
-  t.monster_kill_flags[0] = 32767;
-  t.monster_kill_flags[5] = 6;
-  t.adventure_totals[adv::adventure_count] = 7;
-  for (int cell : {pt::deepest_floor, pt::current_floor, pt::previous_floor}) t.party_table[cell] = 3;
-  for (int cell : {pt::party_position, pt::previous_position}) t.party_table[cell] = 10405;
-  for (int s : {0, 2}) {
-    t.field(s, fld::character_left_floor) = 3;
-    t.field(s, fld::character_left_position) = 10405;
-  }
-  return t;
-}
-
-TEST(RecordCaseSave, CheckedInFileIsWhatTheGeneratorMakes) {
-  expect_fixture_file(std::string(KAL_SOURCE_DIR) + "/tests/e2e/records_ranking/files/KAL95-U.DAT",
-                      save_bytes_of(record_case_state()));
-}
 
 TEST(AdventureRecordInput, ClickRangesAndKeysInTheirOrder) {
   struct Click {

@@ -1,11 +1,9 @@
 // The character menu played from the start-up on the e2e cases' save: gold
-// and an item given and items discarded in the pub reach the save file. Also checks that the e2e
-// cases' save files are what their generator makes.
+// and an item given and items discarded in the pub reach the save file.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "support/fixture_file.hpp"
 #include "../app/app_test_support.hpp"
 #include "app/place_loop.hpp"
 #include "app/start_up.hpp"
@@ -16,17 +14,6 @@
 
 namespace kal::testing {
 namespace {
-
-TEST(CharacterMenuCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
-  for (const CharacterMenuCase& c : character_menu_cases()) {
-    const std::string bytes = save_bytes_of(character_menu_state(c.party, c.discard_confirm_off));
-    const std::string path = character_menu_save_path(c);
-    expect_fixture_file(path, bytes);
-  }
-  for (const auto& [folder, typed] : cast_cases())
-    expect_fixture_file(std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + folder + "/files/KAL95-U.DAT",
-                        save_bytes_of(cast_case_state(typed)));
-}
 
 void play(Session& s) { run_places(s.g, Place::StartUp); }
 

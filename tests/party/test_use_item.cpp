@@ -11,7 +11,6 @@
 #include "party/use_item.hpp"
 #include "rules/combat_values.hpp"
 #include "state/spell_table.hpp"
-#include "support/fixture_file.hpp"
 
 namespace kal {
 namespace {
@@ -361,12 +360,6 @@ TEST_F(UseItemTest, APowerNineEndsTheCallFromTheCampToo) {
   EXPECT_TRUE(backend.done());
   EXPECT_EQ(g.game_state[gs::miracle_member], 3);
   EXPECT_EQ(item(2, 4), 0);
-}
-
-// --- the end-to-end case's save ------------------------------------------------
-
-TEST(UseItemCaseSave, CheckedInFileIsWhatTheGeneratorMakes) {
-  testing::expect_fixture_file(testing::item_use_save_path(), testing::save_bytes_of(testing::item_use_state()));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #pragma once
-// The game directories the reliability runs start from
-// (tests/reliability/fixtures/<name>/), laid over the shipped data files as
+// The game directories the reliability runs start from, laid over the
+// shipped data files as
 // the end-to-end cases' files are. Every directory holds the save, a play log
 // of 10,000 runs, the explored-cell files of the groups its party reached,
 // the fifty monster pictures and the chest picture (one picture broken) and
 // two sets of tunes in RPGBGM (one tune broken). All of it is written by the
-// game's own writers. Regenerate the checked-in files with
-//   KAL_WRITE_FIXTURES=1 test_reliability --gtest_filter=ReliabilityFixtures.*
+// game's own writers: kalderon-fixtures (tests/fixtures) writes them into
+// the build tree's fixtures/reliability/<name>/.
 //
 //   starting        the shipped starting save
 //   town_six        six in town, levels 5 to 30, 1,000,000 gold each, music
@@ -35,11 +35,11 @@
 #include <string>
 #include <vector>
 
-#include "../files/test_save_support.hpp"
 #include "../town/town_case_saves.hpp"
 #include "files/explored_file.hpp"
 #include "files/play_log.hpp"
 #include "files/save_file.hpp"
+#include "files/save_layout.hpp"
 #include "files/save_starting_state.hpp"
 #include "files/save_writer.hpp"
 #include "floor/floor_encoding.hpp"
@@ -53,12 +53,14 @@
 #include "state/sjis.hpp"
 #include "screen/file_system.hpp"
 #include "screen/game_files.hpp"
+#include "support/memory_file_system.hpp"
 #include "support/solid_bitmap.hpp"
 
 namespace kal::testing {
 
+// The directory kalderon-fixtures wrote for the fixture `name`.
 inline std::string reliability_fixture_dir(const std::string& name) {
-  return std::string(KAL_SOURCE_DIR) + "/tests/reliability/fixtures/" + name;
+  return std::string(KAL_FIXTURES_DIR) + "/reliability/" + name;
 }
 
 // --- what the game's writers make, through its own file layer ------------------
@@ -66,12 +68,12 @@ inline std::string reliability_fixture_dir(const std::string& name) {
 // Runs `write` on a game directory of its own and returns the bytes of `name`.
 template <class Write>
 std::string written_by_the_game(const std::string& name, Write write) {
-  save::testing::TempDir dir;
+  MemoryFileSystem fs;
   {
-    GameFiles files(dir.path(), system_file_system());
+    GameFiles files("/game", fs);
     write(files);
   }
-  return dir.read(name);
+  return fs.files[std::filesystem::path("/game") / name];
 }
 
 inline std::string save_file_of_lines(const std::vector<std::string>& lines) {

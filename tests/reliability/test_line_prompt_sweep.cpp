@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "../files/test_save_support.hpp"
 #include "app/place_loop.hpp"
 #include "combat/chest.hpp"
 #include "combat/fight.hpp"

@@ -1,31 +1,14 @@
-// The reliability fixtures: the checked-in directories are what the game's
-// writers make of their states, and the game reads each of them as meant.
+// The reliability fixtures: the game reads each of them as meant (their
+// bytes are pinned by tests/fixtures/fixtures.sha256).
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
+#include "../files/test_save_support.hpp"
 #include "reliability_fixtures.hpp"
 #include "files/save_reader.hpp"
-#include "support/fixture_file.hpp"
 
 namespace kal::testing {
 namespace {
-
-TEST(ReliabilityFixtures, CheckedInFilesAreWhatTheGeneratorMakes) {
-  const std::string play_log = play_log_of_runs();
-  for (const ReliabilityFixture& f : reliability_fixtures()) {
-    const std::string dir = reliability_fixture_dir(f.name);
-    const std::map<std::string, std::string> files = reliability_fixture_files(f, play_log);
-    for (const auto& [name, bytes] : files) expect_fixture_file(dir + "/" + name, bytes);
-    // Nothing else lies in the directory: a file left from an older fixture
-    // would be played too.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-      if (!entry.is_regular_file()) continue;
-      const std::string name = std::filesystem::relative(entry.path(), dir).generic_string();
-      EXPECT_TRUE(files.count(name)) << dir << ": " << name << " is not made by the generator";
-    }
-  }
-}
 
 // What each save loads to: the loader's own tests pass, and the states hold
 // what the runs rely on.

@@ -1,10 +1,10 @@
 #pragma once
-// The save of the castle's end-to-end case (tests/e2e/castle_judgement/files),
+// The save of the castle's end-to-end case (tests/e2e/castle_judgement),
 // written by the project's save writer: ANNA, BERT and CORA, three fighters of
 // the first race in town as a party of three, at level 1 with 10 HP; BERT has
 // 2,628 experience, enough for levels 2, 3 and 4 and 100 more (level 5 needs
-// 4,019). Regenerate the checked-in file with
-//   KAL_WRITE_FIXTURES=1 test_town --gtest_filter=CastleCaseSave.*
+// 4,019).
+// kalderon-fixtures writes them (tests/fixtures).
 #include <string>
 
 #include "files/save_prepare.hpp"

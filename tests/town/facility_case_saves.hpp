@@ -1,8 +1,8 @@
 #pragma once
 // The save files of the temple's and the hotel's end-to-end cases
-// (tests/e2e/temple_*/files, tests/e2e/hotel_*/files), written by the
-// project's save writer. Regenerate the checked-in files with
-//   KAL_WRITE_FIXTURES=1 test_town --gtest_filter=FacilityCaseSaves.*
+// (tests/e2e/temple_*, tests/e2e/hotel_*), written by the
+// project's save writer.
+// kalderon-fixtures writes them (tests/fixtures).
 //
 // The party (slots 0..2, in party order):
 //   ANNA  fighter, level 1, HP 35 of 40, 100 gold; carries an equipped
@@ -111,10 +111,6 @@ inline std::string facility_case_bytes(const FacilityCaseSave& c) {
   GameTables t = facility_case_state(c);
   save::prepare_tables_for_save(t, 0);
   return save::save_file_bytes(save::make_save_image(t, 4321).lines);
-}
-
-inline std::string facility_case_path(const FacilityCaseSave& c) {
-  return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }
 
 }  // namespace kal::testing

@@ -1,7 +1,7 @@
 #pragma once
-// The save files of the shop's end-to-end cases (tests/e2e/shop_*/files),
-// written by the project's save writer. Regenerate the checked-in files with
-//   KAL_WRITE_FIXTURES=1 test_town --gtest_filter=ShopCaseSaves.*
+// The save files of the shop's end-to-end cases (tests/e2e/shop_*),
+// written by the project's save writer.
+// kalderon-fixtures writes them (tests/fixtures).
 //
 // The roster: ANNA (fighter, 100,000 gold, nothing carried), BERT (six items:
 // an equipped DAGGER, an unidentified ROBE, a broken item, a LANCE, a MACE and

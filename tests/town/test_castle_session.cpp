@@ -1,5 +1,5 @@
-// The castle's end-to-end case: its save is what the generator makes, and
-// played in the test's process the judged member's record in the save.
+// The castle's end-to-end case played in the test's process: the judged
+// member's record in the save.
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -11,14 +11,9 @@
 #include "files/save_reader.hpp"
 #include "files/wide_values.hpp"
 #include "screen/headless_backend.hpp"
-#include "support/fixture_file.hpp"
 
 namespace kal::testing {
 namespace {
-
-TEST(CastleCaseSave, CheckedInFileIsWhatTheGeneratorMakes) {
-  expect_fixture_file(castle_case_path("files/KAL95-U.DAT"), castle_case_bytes());
-}
 
 TEST(CastleSession, ThreeLevelsRiseAndTheSaveHoldsThem) {
   GameDir dir;

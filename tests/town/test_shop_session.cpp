@@ -1,14 +1,12 @@
 // The shop's end-to-end cases played again in the test's process: the same
 // script on the same save, with PNG probes at its shots and the save it
-// writes read back. Also checks that the cases' save files are what their
-// generator makes.
+// writes read back.
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 
-#include "support/fixture_file.hpp"
 #include "../app/app_test_support.hpp"
 #include "app/run_game.hpp"
 #include "files/save_reader.hpp"
@@ -23,14 +21,6 @@ namespace {
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-TEST(ShopCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
-  for (const ShopCaseSave& c : shop_case_saves) {
-    const std::string bytes = shop_case_bytes(c);
-    const std::string path = shop_case_path(c, "files/KAL95-U.DAT");
-    expect_fixture_file(path, bytes);
-  }
 }
 
 // Plays a case's script headless; the frames of its shots by name.

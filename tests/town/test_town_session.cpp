@@ -1,10 +1,8 @@
 // Whole runs from the start-up: into the pub, the party put together under
 // the alignment rule, saved and quit; the next start shows the same party.
-// Also checks that the e2e case's save file is what its generator makes.
 #include <cstdlib>
 #include <fstream>
 
-#include "support/fixture_file.hpp"
 #include "../app/app_test_support.hpp"
 #include "app/start_up.hpp"
 #include "app/place_loop.hpp"
@@ -22,14 +20,6 @@ void play(Session& s) {
     if (p == Place::Town) p = town_hub(s.g);
     else if (p == Place::TownMusic) p = start_town_music(s.g);
     else p = run_place(s.g, p);
-  }
-}
-
-TEST(TownCaseSaves, CheckedInFilesAreWhatTheGeneratorMakes) {
-  for (const TownCaseSave& c : town_case_saves()) {
-    const std::string bytes = save_bytes_of(town_roster_state(c.roster));
-    const std::string path = case_save_path(c);
-    expect_fixture_file(path, bytes);
   }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// The save files of the town's end-to-end cases (tests/e2e/town_*/files):
-// the starting save with a roster in town and no party. Regenerate the
-// checked-in files with
-//   KAL_WRITE_FIXTURES=1 test_town --gtest_filter=TownCaseSaves.*
+// The save files of the town's end-to-end cases (tests/e2e/town_*):
+// the starting save with a roster in town and no party.
+// kalderon-fixtures writes them (tests/fixtures).
 #include <string>
 #include <vector>
 
@@ -61,10 +60,6 @@ inline std::vector<TownCaseSave> town_case_saves() {
       {"town_pub_twenty", twenty},
       {"town_pub_poisoned", {{"PIA", 0, 1, 1001}, {"QUIN", 1, 2, 1001}, {"RUTH", 2, 3, 1001}}},
   };
-}
-
-inline std::string case_save_path(const TownCaseSave& c) {
-  return std::string(KAL_SOURCE_DIR) + "/tests/e2e/" + c.folder + "/files/KAL95-U.DAT";
 }
 
 }  // namespace kal::testing

@@ -1,21 +1,23 @@
 #!/usr/bin/env python3
 # Writes the window soak's loop (loop.script) from the game itself:
 #   python3 make_script.py BUILD > loop.script
-# BUILD holds kalderon-inspect and kalderon-headless. One loop, from the town
-# menu back to it through the save and quit: the guild (a character created
-# and deleted), the pub (the party of ALICE and BORIS assembled), the music
-# chooser of the settings (set B, then set 1 again), the shop, the hotel,
-# the temple and the castle entered and left; the labyrinth, where the camp
-# opens before the first step: the adventure record writes RANKING.TXT, shows
-# the play time and opens twenty entry pages of the catalogue; then five
+# BUILD holds kalderon-inspect, kalderon-headless and kalderon-fixtures. One
+# loop, from the town menu back to it through the save and quit: the guild
+# (a character created and deleted), the pub (the party of ALICE and BORIS
+# assembled), the music chooser of the settings (set B, then set 1 again),
+# the shop, the hotel, the temple and the castle entered and left; the
+# labyrinth, where the camp opens before the first step: the adventure
+# record writes RANKING.TXT, shows the play time and opens twenty entry
+# pages of the catalogue; then five
 # round trips on floor 1 from the start cell to the stairs down at (13,17),
 # down to floor 2 and back up (more than 200 steps), back to the town; save
 # and quit. The fights on the way are played as they come, each by the
 # headless runner from the loop's start: Enter for every member's default
 # command, "1" (fight) at a negotiation; the first chest is forced open by
 # ALICE and the later ones left shut. The game directory of every run is
-# files/ over the shipped data, and each loop starts from it with the clock
-# at the same time, so every loop meets the same fights.
+# the soak's files (BUILD/fixtures/soak/) over the shipped data, and each
+# loop starts from it with the clock at the same time, so every loop meets
+# the same fights.
 import os, shutil, subprocess, sys, tempfile
 
 build = sys.argv[1]
@@ -25,6 +27,8 @@ here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.normpath(os.path.join(here, "..", "..", ".."))
 sys.path.insert(0, os.path.join(root, "tests", "support"))
 from floor_walk import AVOID, bfs, keys, load
+FILES = os.path.join(build, "fixtures", "soak")
+subprocess.run([os.path.join(build, "kalderon-fixtures"), os.path.join(build, "fixtures")], check=True)
 
 TOWN = """\
 # The guild: a good human fighter created, then deleted from the roster.
@@ -132,7 +136,7 @@ def shots_after_each_line(lines, start):
     try:
         game = os.path.join(work, "game"); out = os.path.join(work, "out")
         shutil.copytree(os.path.join(root, "data"), game)
-        shutil.copytree(os.path.join(here, "files"), game, dirs_exist_ok=True)
+        shutil.copytree(FILES, game, dirs_exist_ok=True)
         played = []
         for i, (text, _) in enumerate(lines):
             if text.startswith("shot"):
