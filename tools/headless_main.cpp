@@ -4,7 +4,10 @@
 // Writes OUTDIR/NAME.txt (the text layer) and OUTDIR/NAME.png (the screen) for
 // each "shot NAME", the shot "end" when the script is used up, and
 // OUTDIR/music.txt (the music commands sent: all of them, or the last 1000 at
-// least in a run that sends more). Exit status 0 when the script
+// least in a run that sends more), and for each "idle NAME S" a line of
+// OUTDIR/idle.txt: "NAME seconds S rounds R frames F waited W", the runtime's
+// loop rounds, frames presented and empty polls over those S seconds of the
+// game's virtual time. Exit status 0 when the script
 // ran to its end. A "close" event closes the window and the game starts again
 // in the same directory. --random SEED plays random events instead
 // (random_player.hpp).
@@ -39,7 +42,7 @@ namespace {
 const char* const kUsage =
     "usage: kalderon-headless --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]\n"
     "       kalderon-headless --backend sdl [--loops N] [--seconds S] [--scale S] [--idle SECONDS]\n"
-    "                         [--pause-percent P] --dir DIR --script FILE --out OUTDIR\n"
+    "                         [--idle-script FILE] [--pause-percent P] --dir DIR --script FILE --out OUTDIR\n"
     "       kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [CHECKS]\n"
     "       kalderon-headless --replay SCRIPT --dir DIR [--out OUTDIR] [CHECKS]\n"
     "       kalderon-headless --help | --version\n";
@@ -112,6 +115,7 @@ int main(int argc, char** argv) {
     else if (a == "--loops") window.loops = std::atoi(argv[++i]);
     else if (a == "--scale") window.scale = std::atoi(argv[++i]);
     else if (a == "--idle") window.idle_seconds = std::atoi(argv[++i]);
+    else if (a == "--idle-script") window.idle_script = argv[++i];
     else if (a == "--seconds") window.min_seconds = std::atoi(argv[++i]);
     else if (a == "--pause-percent") window.pause_percent = std::atoi(argv[++i]);
     else return usage();
@@ -155,6 +159,7 @@ int main(int argc, char** argv) {
   int status = 0;
   std::string failure;
   std::string record;
+  std::string idle_lines;
   for (bool again = true; again && failure.empty();) {
     again = false;
     backend.click_events(false);  // a new window: no click events yet
@@ -166,6 +171,20 @@ int main(int argc, char** argv) {
       if (!write_bytes(out / (name + ".txt"), rt.text_dump_utf8()) ||
           !write_bytes(out / (name + ".png"), std::string(png.begin(), png.end())))
         shot_failed = true;
+    });
+    kal::PollCounters idle_from;
+    backend.on_idle([&](const std::string& name, double seconds, bool end) {
+      const kal::PollCounters now = rt.poll_counters();
+      if (!end) {
+        idle_from = now;
+        return;
+      }
+      char line[256];
+      std::snprintf(line, sizeof line, " seconds %.1f rounds %llu frames %llu waited %llu\n", seconds,
+                    static_cast<unsigned long long>(now.rounds - idle_from.rounds),
+                    static_cast<unsigned long long>(now.frames - idle_from.frames),
+                    static_cast<unsigned long long>(now.waited - idle_from.waited));
+      idle_lines += name + line;
     });
     kal::Game game(rt);
     try {
@@ -190,8 +209,10 @@ int main(int argc, char** argv) {
     if (shot_failed && failure.empty()) failure = "a shot could not be written to " + out.string();
     for (const std::string& c : rt.music().record()) record += kal::utf8_from_sjis(c) + "\n";
     backend.on_shot({});
+    backend.on_idle({});
   }
   write_bytes(out / "music.txt", record);
+  if (!idle_lines.empty()) write_bytes(out / "idle.txt", idle_lines);
   if (!failure.empty()) {
     std::cerr << "kalderon-headless: " << failure << "\n";
     status = 1;

@@ -112,6 +112,7 @@ std::string script_line(const ScriptEvent& e) {
     case K::Clock: return "clock " + std::to_string(e.seconds);
     case K::Close: return "close";
     case K::Fault: return "fault " + std::to_string(e.x) + " " + std::to_string(e.y);
+    case K::Idle: return "idle " + e.text + " " + std::to_string(e.seconds);
   }
   return {};
 }

@@ -131,26 +131,33 @@ double cpu_seconds() {
 // only while a line is being typed).
 class ScriptedWindow final : public Backend {
  public:
-  ScriptedWindow(SdlWindowBackend& window, std::vector<ScriptEvent> script, int pause_percent)
-      : window_(window), script_(std::move(script)), pause_percent_(pause_percent) {}
+  ScriptedWindow(SdlWindowBackend& window, std::vector<ScriptEvent> script, std::vector<ScriptEvent> idle_script,
+                 int pause_percent)
+      : window_(window),
+        loop_script_(std::move(script)),
+        idle_script_(std::move(idle_script)),
+        pause_percent_(pause_percent) {}
 
   std::function<void()> at_town;                     // the first wait of a loop
   std::function<void(const std::string&)> on_shot;   // a shot of the script
-  std::function<void(double cpu_percent, double seconds, long presents)> on_idle_end;
+  std::function<void(const std::string& name, double cpu_percent, double seconds, long presents)> on_idle_end;
 
-  // play: the script is played after the first wait; otherwise the game is
-  // left alone for idle_seconds and the window is then closed.
+  // play: the script is played after the first wait; otherwise the idle
+  // script is (each of its idle events lasting idle_seconds) and the window
+  // is then closed, or without an idle script the town menu is left alone
+  // for idle_seconds.
   void begin_loop(bool play, int idle_seconds) {
     play_ = play;
+    script_ = play ? &loop_script_ : &idle_script_;
     idle_seconds_ = idle_seconds;
     next_ = 0;
     idle_ = 0;
     at_town_ = false;
-    idle_started_ = false;
+    measuring_ = false;
     closing_ = false;
     last_progress_ = SteadyClock::now();
   }
-  bool script_done() const { return next_ >= script_.size(); }
+  bool script_done() const { return next_ >= script_->size(); }
 
   void pump(std::vector<InputEvent>& out) override { window_.pump(out); }
   // The script's next event goes into SDL's queue before the window may
@@ -163,6 +170,21 @@ class ScriptedWindow final : public Backend {
   void busy_poll() override {
     step();
     window_.busy_poll();
+  }
+  // While the script plays, each empty poll counts towards the release of
+  // the next event; while the game is left alone it sleeps as in the real
+  // window, woken at the end of the measure at the latest.
+  long idle_wait(long max_polls) override {
+    step();
+    if (!measuring_) {
+      window_.idle_poll();
+      return 1;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          idle_start_ + std::chrono::seconds(idle_length_) - SteadyClock::now())
+                          .count();
+    const long cap = std::max<long>(1, static_cast<long>(left) * kWaitPollsPerSecond / 1000 + 1);
+    return window_.idle_wait(std::min(max_polls, cap));
   }
   void pause_ticks(int ticks) override {
     // Rounded up to whole ticks.
@@ -192,25 +214,36 @@ class ScriptedWindow final : public Backend {
       released(now);
       return;
     }
-    if (!play_) {
-      if (!idle_started_) {
-        idle_started_ = true;
-        idle_start_ = now;
-        idle_cpu_ = cpu_seconds();
-        idle_presents_ = presents_;
-      } else if (now - idle_start_ >= std::chrono::seconds(idle_seconds_)) {
-        const double wall = std::chrono::duration<double>(now - idle_start_).count();
-        if (on_idle_end) on_idle_end((cpu_seconds() - idle_cpu_) / wall * 100.0, wall, presents_ - idle_presents_);
+    if (measuring_) {
+      if (now - idle_start_ < std::chrono::seconds(idle_length_)) return;
+      measuring_ = false;
+      const double wall = std::chrono::duration<double>(now - idle_start_).count();
+      if (on_idle_end)
+        on_idle_end(idle_name_, (cpu_seconds() - idle_cpu_) / wall * 100.0, wall, presents_ - idle_presents_);
+      if (!play_ && idle_script_.empty()) {
         push_close();
         closing_ = true;
+        return;
       }
+      ++next_;
+      released(now);
       return;
     }
-    if (next_ >= script_.size()) {
+    if (!play_ && (idle_script_.empty() || idle_seconds_ <= 0)) {
+      idle_script_.clear();
+      measure("town", idle_seconds_, now);
+      return;
+    }
+    if (next_ >= script_->size()) {
+      if (!play_) {
+        push_close();
+        closing_ = true;
+        return;
+      }
       stalled(now, "the script is used up but the game goes on waiting");
       return;
     }
-    const ScriptEvent& e = script_[next_];
+    const ScriptEvent& e = (*script_)[next_];
     switch (e.kind) {
       case ScriptEvent::Kind::Shot:
         if (on_shot) on_shot(e.text);
@@ -228,6 +261,14 @@ class ScriptedWindow final : public Backend {
         push_text(e.text);
         if (e.kind == ScriptEvent::Kind::Line) push_key(key::enter);
         break;
+      case ScriptEvent::Kind::Idle:
+        // In the idle phase each lasts the run's idle seconds; a loop does
+        // not stop for them.
+        if (!play_) {
+          measure(e.text, idle_seconds_, now);
+          return;
+        }
+        break;
       case ScriptEvent::Kind::Clock:
       case ScriptEvent::Kind::Close:
       case ScriptEvent::Kind::Fault:
@@ -238,6 +279,16 @@ class ScriptedWindow final : public Backend {
     }
     ++next_;
     released(now);
+  }
+
+  // The game is left alone from now on for `seconds`, its CPU time measured.
+  void measure(const std::string& name, int seconds, SteadyClock::time_point now) {
+    measuring_ = true;
+    idle_name_ = name;
+    idle_length_ = seconds;
+    idle_start_ = now;
+    idle_cpu_ = cpu_seconds();
+    idle_presents_ = presents_;
   }
 
   void released(SteadyClock::time_point now) {
@@ -354,14 +405,17 @@ class ScriptedWindow final : public Backend {
   }
 
   SdlWindowBackend& window_;
-  std::vector<ScriptEvent> script_;
+  std::vector<ScriptEvent> loop_script_, idle_script_;
+  const std::vector<ScriptEvent>* script_ = &loop_script_;
   int pause_percent_ = 100;
   std::size_t next_ = 0;
   long idle_ = 0;
   bool play_ = false;
   int idle_seconds_ = 0;
   bool at_town_ = false;
-  bool idle_started_ = false;
+  bool measuring_ = false;
+  std::string idle_name_;
+  int idle_length_ = 0;
   bool closing_ = false;
   bool text_on_ = false;
   bool clicks_on_ = false;
@@ -378,9 +432,10 @@ void write_text(const fs::path& p, const std::string& text) {
 }  // namespace
 
 int run_window_script(const WindowScriptOptions& options) {
-  std::vector<ScriptEvent> script;
+  std::vector<ScriptEvent> script, idle_script;
   try {
     script = parse_script(read_file(options.script));
+    if (!options.idle_script.empty()) idle_script = parse_script(read_file(options.idle_script));
   } catch (const std::exception& e) {
     std::cerr << "kalderon-headless: " << e.what() << "\n";
     return 2;
@@ -392,7 +447,7 @@ int run_window_script(const WindowScriptOptions& options) {
   try {
     const DirectorySnapshot snapshot(options.dir);
     SdlWindowBackend window("kalderon", options.scale);
-    ScriptedWindow backend(window, std::move(script), options.pause_percent);
+    ScriptedWindow backend(window, std::move(script), std::move(idle_script), options.pause_percent);
     LoopClock clock(start);
     PosixFileSystem files;
     auto music = make_mixer_device();
@@ -418,8 +473,8 @@ int run_window_script(const WindowScriptOptions& options) {
     backend.on_shot = [&](const std::string& name) {
       if (!options.out.empty() && loop == 0) write_text(options.out / (name + ".txt"), rt.text_dump_utf8());
     };
-    backend.on_idle_end = [](double percent, double seconds, long presents) {
-      std::printf("idle cpu_percent %.3f seconds %.1f presents %ld\n", percent, seconds, presents);
+    backend.on_idle_end = [](const std::string& name, double percent, double seconds, long presents) {
+      std::printf("idle %s cpu_percent %.3f seconds %.1f presents %ld\n", name.c_str(), percent, seconds, presents);
       std::fflush(stdout);
     };
 

@@ -13,8 +13,11 @@ struct WindowScriptOptions {
   int min_seconds = 0;
   int scale = 2;
   // After the last loop, the town menu is left alone this long and the CPU
-  // time the process used meanwhile is reported.
+  // time the process used meanwhile is reported; with an idle script, that
+  // script is played instead and each of its idle events lasts this long
+  // (a line "idle NAME cpu_percent P seconds S presents N" each).
   int idle_seconds = 0;
+  std::filesystem::path idle_script;
   // The window sleeps this share of each of the game's pauses; the game's
   // clock still moves by the whole pause. Below 100 the loops run faster
   // than a player sees them, down the same code paths.

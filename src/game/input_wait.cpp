@@ -26,7 +26,7 @@ int finish(Game& g, int k) {
 int wait_key(Game& g) {
   int k = key::none;
   do {
-    k = g.rt.inkey();
+    k = g.rt.inkey_wait();
   } while (k == key::none);
   return k;
 }
@@ -35,7 +35,7 @@ int wait_key_or_click(Game& g) {
   arm_click(g);
   int k = key::none;
   do {
-    k = g.rt.inkey();
+    k = g.rt.inkey_wait();
   } while (k == key::none && !clicked(g));
   return finish(g, k);
 }
@@ -48,8 +48,23 @@ int next_prompt_count(int counter, int wrap_above) {
   return counter > wrap_above ? 0 : counter;
 }
 
+int advance_prompt_count(int counter, long polls, int wrap_above) {
+  const long long cycle = static_cast<long long>(wrap_above) + 1;
+  long long c = static_cast<long long>(counter) + polls;
+  if (c > wrap_above) c = (c - cycle) % cycle;
+  return static_cast<int>(c);
+}
+
 std::string_view prompt_for_count(int counter) {
   return (counter / prompt_phase_polls) % 2 == 1 ? key_prompt() : click_prompt();
+}
+
+long polls_until_prompt_changes(int counter, int wrap_above) {
+  const long next_phase = (counter / prompt_phase_polls + 1L) * prompt_phase_polls;
+  if (next_phase <= wrap_above) return next_phase - counter;
+  // The counter restarts at 0 first, which shows "Click Left Button".
+  const long to_restart = wrap_above + 1L - counter;
+  return prompt_for_count(counter) == click_prompt() ? to_restart + prompt_phase_polls : to_restart;
 }
 
 int wait_with_prompt(Game& g, int col, int row, int wrap_above) {
@@ -59,12 +74,26 @@ int wait_with_prompt(Game& g, int col, int row, int wrap_above) {
 
 int wait_with_running_prompt(Game& g, int col, int row, int& counter, int wrap_above) {
   arm_click(g);
+#if defined(KALDERON_PLANT_BUSY_PROMPT)
   for (;;) {
     const int k = g.rt.inkey();
     if (k != key::none || clicked(g)) return finish(g, k);
     g.rt.locate(col, row);
     counter = next_prompt_count(counter, wrap_above);
     g.rt.print(prompt_for_count(counter));
+  }
+#endif
+  // The first empty poll prints the prompt; after that the wait sleeps until
+  // input comes or the prompt's text changes, and the polls it slept count.
+  bool printed = false;
+  for (;;) {
+    long waited = 0;
+    const int k = g.rt.inkey_wait(printed ? polls_until_prompt_changes(counter, wrap_above) : 1, waited);
+    if (k != key::none || clicked(g)) return finish(g, k);
+    g.rt.locate(col, row);
+    counter = advance_prompt_count(counter, waited, wrap_above);
+    g.rt.print(prompt_for_count(counter));
+    printed = true;
   }
 }
 

@@ -50,7 +50,7 @@ Place closing_notice(Game& g) {
   for (;;) {
     g.game_state[gs::mouse_clicked] = 0;
     g.rt.click_events(true);
-    while (g.game_state[gs::mouse_clicked] == 0) g.rt.pump();
+    while (g.game_state[gs::mouse_clicked] == 0) g.rt.pump_wait();
     if (on_close_button(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y])) break;
   }
   return program_exit(g);

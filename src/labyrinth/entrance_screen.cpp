@@ -41,6 +41,14 @@ struct PictureRow {
   bool full = false;
   int last_seconds_digit = no_seconds_digit;
 
+  // How long the wait may sleep before the next look: the first four
+  // pictures come one a poll, then one whenever the clock's seconds digit
+  // changes, looked at ten times a second.
+  long polls_to_next(const Game& g) const {
+    if (g.game_state[gs::pictures_off] == 1) return kNoPollLimit;
+    return full ? kWaitPollsPerSecond / 10 : 1;
+  }
+
   void next_picture(Game& g) {
     if (g.game_state[gs::pictures_off] == 1) return;
     if (full) {
@@ -102,7 +110,8 @@ Choice wait_for_choice(Game& g) {
     g.rt.click_events(true);
     int k = key::none;
     do {
-      k = g.rt.inkey();
+      long waited = 0;
+      k = g.rt.inkey_wait(pictures.polls_to_next(g), waited);
       pictures.next_picture(g);
     } while (k == key::none && g.game_state[gs::mouse_clicked] == 0);
     g.input_key = k;

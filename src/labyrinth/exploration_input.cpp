@@ -30,7 +30,7 @@ int wait_for_command_key(Game& g) {
     g.rt.click_events(true);
     int k = key::none;
     do {
-      k = g.rt.inkey();
+      k = g.rt.inkey_wait();
     } while (k == key::none && !clicked(g));
     if (!clicked(g)) {
       g.rt.click_events(false);

@@ -37,7 +37,7 @@ int wait_for_answer(Game& g) {
     g.rt.click_events(true);
     int k = key::none;
     do {
-      k = g.rt.inkey();
+      k = g.rt.inkey_wait();
     } while (k == key::none && g.game_state[gs::mouse_clicked] == 0);
     int answer = -1;
     if (g.game_state[gs::mouse_clicked] != 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the runtime needs of a place to show the picture and to take input:
 // the SDL2 window, or the headless runner's script.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct InputEvent {
   int x = 0, y = 0;
 };
 
+// The game's waits count empty polls (the alternating prompt turns every
+// 5000 of them). A wait that sleeps stands for the polls its time holds at
+// this rate, 2.5 a millisecond, so that a phase of the prompt lasts 2 s on any
+// machine.
+inline constexpr long kWaitPollsPerSecond = 2500;
+// The limit of a wait that ends only with input.
+inline constexpr long kNoPollLimit = std::numeric_limits<long>::max();
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -38,6 +47,16 @@ class Backend {
   // castle's run to the limit): the window does nothing here; a script
   // runner may count it as it counts idle polls.
   virtual void busy_poll() {}
+  // The game waits for input and has nothing else to do for the next
+  // max_polls empty polls (at least 1; kNoPollLimit: until input comes): the
+  // window sleeps until an event comes or the time those polls stand for has
+  // passed; a script runner counts them as idle polls and stops as soon as it
+  // released an event. Returns the empty polls that passed, 1 to max_polls.
+  // By default: one idle poll.
+  virtual long idle_wait(long /*max_polls*/) {
+    idle_poll();
+    return 1;
+  }
 
   // A blocking pause of the game; input arriving meanwhile stays queued.
   virtual void pause_ticks(int ticks) = 0;

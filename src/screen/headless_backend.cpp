@@ -100,6 +100,18 @@ std::vector<ScriptEvent> parse_script(const std::string& text) {
       if (!(a >> e.x >> e.y) || e.x < 1) bad("fault needs N CODE");
       e.kind = ScriptEvent::Kind::Fault;
       out.push_back(e);
+    } else if (verb == "idle") {
+      // idle NAME [SECONDS], 10 seconds when not given.
+      std::istringstream a(arg);
+      std::string seconds;
+      if (!(a >> e.text)) bad("idle needs a name");
+      e.seconds = 10;
+      if (a >> seconds) {
+        std::istringstream n(seconds);
+        if (!(n >> e.seconds) || !n.eof() || e.seconds < 1) bad("idle needs whole seconds");
+      }
+      e.kind = ScriptEvent::Kind::Idle;
+      out.push_back(e);
     } else if (verb == "shot") {
       if (arg.empty() || arg.find('/') != std::string::npos) bad("shot needs a plain name");
       e.kind = ScriptEvent::Kind::Shot;
@@ -125,7 +137,19 @@ void HeadlessBackend::pump(std::vector<InputEvent>& out) {
   ready_.clear();
 }
 
+long HeadlessBackend::idle_wait(long max_polls) {
+  const std::size_t at = next_;
+  long n = 0;
+  while (n < max_polls) {
+    idle_poll();
+    ++n;
+    if (!ready_.empty() || next_ != at) break;
+  }
+  return n;
+}
+
 void HeadlessBackend::idle_poll() {
+  ++virtual_polls_;
   if (!ready_.empty()) return;  // released, not yet read
   if (++idle_ <= kReleaseAfter) return;
   if (idle_ == kReleaseAfter + 1 && wait_) wait_();
@@ -146,6 +170,19 @@ void HeadlessBackend::idle_poll() {
       break;
     case ScriptEvent::Kind::Fault:
       if (fault_) fault_(e.x, e.y);
+      ++next_;
+      break;
+    case ScriptEvent::Kind::Idle:
+      if (!idling_) {
+        idling_ = true;
+        idle_start_ = virtual_polls_;
+        if (idle_cb_) idle_cb_(e.text, 0, false);
+        return;
+      }
+      if (virtual_polls_ - idle_start_ < e.seconds * kWaitPollsPerSecond) return;
+      idling_ = false;
+      if (idle_cb_)
+        idle_cb_(e.text, static_cast<double>(virtual_polls_ - idle_start_) / kWaitPollsPerSecond, true);
       ++next_;
       break;
     case ScriptEvent::Kind::Close:

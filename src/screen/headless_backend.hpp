@@ -19,8 +19,9 @@ struct ScriptEvent {
   // Clock: the virtual clock moves on by `seconds`. Close: the window is
   // closed (the runner starts the game again in the same directory). Fault:
   // the `x`th file write from here on fails with error code `y`, and so does
-  // every write after it until the next event is released.
-  enum class Kind { Key, Text, Click, Line, Shot, Clock, Close, Fault };
+  // every write after it until the next event is released. Idle: the game is
+  // left alone for `seconds` of its virtual time (`text` names the wait).
+  enum class Kind { Key, Text, Click, Line, Shot, Clock, Close, Fault, Idle };
   Kind kind = Kind::Key;
   int key = 0;
   int x = 0, y = 0;
@@ -46,6 +47,12 @@ class HeadlessBackend final : public Backend {
   // Called for each clock event with its seconds, and for each fault event.
   void on_clock(std::function<void(long long seconds)> f) { clock_ = std::move(f); }
   void on_fault(std::function<void(int nth_write, int code)> f) { fault_ = std::move(f); }
+  // Called at the start and at the end of each idle event with its name and
+  // the virtual seconds it lasted (0 at the start). The game's virtual time
+  // moves by its empty polls (kWaitPollsPerSecond) and its pauses.
+  void on_idle(std::function<void(const std::string& name, double seconds, bool end)> f) {
+    idle_cb_ = std::move(f);
+  }
   // Called once at each wait, when the game has polled long enough for the
   // next event, before anything is released.
   void on_wait(std::function<void()> f) { wait_ = std::move(f); }
@@ -57,7 +64,10 @@ class HeadlessBackend final : public Backend {
   void idle_poll() override;
   // The script goes on during a run that never waits, as it does in a wait.
   void busy_poll() override { idle_poll(); }
-  void pause_ticks(int) override {}
+  // Idle polls until an event is released or the script moved on (a shot, a
+  // clock move ...), at most max_polls.
+  long idle_wait(long max_polls) override;
+  void pause_ticks(int ticks) override { virtual_polls_ += static_cast<long long>(ticks) * kWaitPollsPerSecond / 100; }
   bool wants_frames() const override { return false; }
   void present(const Frame&) override {}
   void text_input(bool on, int, int) override { text_on_ = on; }
@@ -98,8 +108,12 @@ class HeadlessBackend final : public Backend {
   std::function<void(int, int)> fault_;
   std::function<bool(std::vector<ScriptEvent>&)> more_;
   std::function<void()> wait_;
+  std::function<void(const std::string&, double, bool)> idle_cb_;
   bool closed_by_script_ = false;
   long idle_ = 0;
+  long long virtual_polls_ = 0;  // the virtual time, in polls
+  bool idling_ = false;          // an idle event runs
+  long long idle_start_ = 0;
   bool text_on_ = false;
   bool clicks_on_ = false;
   bool finished_ = false;

@@ -37,16 +37,14 @@ Runtime::~Runtime() = default;
 void Runtime::locate(int col, int row) { text_.locate(col, row); }
 void Runtime::colour(int text_colour) { text_.set_colour(text_colour); }
 void Runtime::print(std::string_view sjis) {
-  text_.print(sjis);
-  touch();
+  if (text_.print(sjis)) touch();
 }
 void Runtime::print_at(int col, int row, std::string_view sjis) {
   locate(col, row);
   print(sjis);
 }
 void Runtime::print_line(std::string_view sjis) {
-  text_.print_line(sjis);
-  touch();
+  if (text_.print_line(sjis)) touch();
 }
 void Runtime::cls() {
   text_.clear();
@@ -154,11 +152,18 @@ void Runtime::present_now() {
   backend_.present(frame_);
   dirty_ = false;
   presented_ = true;
+  ++frames_;
   last_present_ms_ = clock_.monotonic_ms();
 }
 
 void Runtime::present_if_changed() {
-  if (!dirty_ || !backend_.wants_frames()) return;
+  if (!dirty_) return;
+  if (!backend_.wants_frames()) {
+    // Nothing to show it on, but the change counts as a frame presented.
+    dirty_ = false;
+    ++frames_;
+    return;
+  }
   present_now();
 }
 
@@ -181,15 +186,41 @@ int Runtime::next_key() {
   return key::none;
 }
 
-int Runtime::inkey() {
+void Runtime::begin_poll() {
   ++polls_;
   present_if_changed();
   poll_events();
   if (closed_) throw WindowClosed{};
+}
+
+long Runtime::wait_empty(long max_polls) {
+  const long n = backend_.idle_wait(std::max(max_polls, 1L));
+  waited_ += static_cast<std::uint64_t>(n);
+  return n;
+}
+
+int Runtime::inkey() {
+  begin_poll();
   const bool clicked = take_press();
   const int k = next_key();
-  if (k == key::none && !clicked) backend_.idle_poll();
+  if (k == key::none && !clicked) {
+    ++waited_;
+    backend_.idle_poll();
+  }
   return k;
+}
+
+int Runtime::inkey_wait(long max_polls, long& waited) {
+  begin_poll();
+  const bool clicked = take_press();
+  const int k = next_key();
+  waited = k == key::none && !clicked ? wait_empty(max_polls) : 0;
+  return k;
+}
+
+int Runtime::inkey_wait() {
+  long waited = 0;
+  return inkey_wait(kNoPollLimit, waited);
 }
 
 int Runtime::inkey_unpaced() {
@@ -202,17 +233,24 @@ int Runtime::inkey_unpaced() {
   if (closed_) throw WindowClosed{};
   const bool clicked = take_press();
   const int k = next_key();
-  if (k == key::none && !clicked) backend_.busy_poll();
+  if (k == key::none && !clicked) {
+    ++waited_;
+    backend_.busy_poll();
+  }
   return k;
 }
 
 void Runtime::pump() {
-  ++polls_;
-  present_if_changed();
-  poll_events();
-  if (closed_) throw WindowClosed{};
+  begin_poll();
   if (take_press()) return;
+  ++waited_;
   backend_.idle_poll();
+}
+
+long Runtime::pump_wait(long max_polls) {
+  begin_poll();
+  if (take_press()) return 0;
+  return wait_empty(max_polls);
 }
 
 void Runtime::set_click_handler(std::function<void(int, int)> handler) { click_handler_ = std::move(handler); }
@@ -295,10 +333,7 @@ std::string Runtime::edit_line(int col0, int row0, std::string_view notice) {
   } leave{*this};
 
   for (;;) {
-    ++polls_;
-    present_if_changed();
-    poll_events();
-    if (closed_) throw WindowClosed{};
+    begin_poll();
     pending_press_ = false;  // clicks mean nothing while a line is typed
     bool changed = false;
     while (!input_.empty()) {
@@ -347,7 +382,7 @@ std::string Runtime::edit_line(int col0, int row0, std::string_view notice) {
     if (changed) {
       redraw();
     } else {
-      backend_.idle_poll();
+      wait_empty(kNoPollLimit);
     }
   }
 }
@@ -373,7 +408,7 @@ void Runtime::fatal_display(long number, int col, int row) {
   locate(col, row);
   print(number_print(static_cast<double>(number)));
   click_events(false);
-  for (;;) pump();
+  for (;;) pump_wait();
 }
 
 // --- composition for shots and tests

@@ -49,6 +49,14 @@ struct RuntimeCounters {
   int files_open = 0;     // the sequential file: 0 or 1
 };
 
+// How much the game's loops wake: read by the checks that a waiting screen
+// costs next to nothing (not shown by the game).
+struct PollCounters {
+  std::uint64_t rounds = 0;  // keyboard reads and event polls, each a wake-up of a loop
+  std::uint64_t frames = 0;  // changed screens presented (counted also where none is composed)
+  std::uint64_t waited = 0;  // empty polls, with those that sleeps stood for
+};
+
 struct RuntimeParts {
   Backend& backend;
   Clock& clock;
@@ -97,8 +105,20 @@ class Runtime {
   // and an empty read does not pace the loop (Backend::busy_poll).
   int inkey_unpaced();
   static constexpr std::int64_t present_interval_ms = 17;  // at most 60 a second
+  // The keyboard read of a waiting loop: as inkey, but when nothing came the
+  // game sleeps until input arrives, for at most max_polls empty polls
+  // (Backend::idle_wait); `waited` gets the empty polls that passed (0 when
+  // a key came or a click ran). The screen is presented before the sleep, so
+  // a loop that changes the screen only when its text changes sleeps between
+  // the changes.
+  int inkey_wait(long max_polls, long& waited);
+  // The same, until a key comes or a click runs.
+  int inkey_wait();
   // The event poll without reading a key.
   void pump();
+  // The event poll of a waiting loop: as pump, then the same sleep as
+  // inkey_wait. Returns the empty polls that passed (0 when a click ran).
+  long pump_wait(long max_polls = kNoPollLimit);
   // The left-press handler; it runs at a poll with the press in graphics pixels.
   void set_click_handler(std::function<void(int x, int y)> handler);
   // While off, presses are dropped; switching on drops presses queued meanwhile.
@@ -143,6 +163,7 @@ class Runtime {
   Frame compose_frame();
   std::string text_dump_utf8() const;  // 24 lines, the text layer in UTF-8
   std::uint64_t polls() const { return polls_; }
+  PollCounters poll_counters() const { return {polls_, frames_, waited_}; }
   RuntimeCounters counters() const;
 
  private:
@@ -150,6 +171,11 @@ class Runtime {
   void touch() { dirty_ = true; }
   void present_if_changed();
   void present_now();
+  // The start of a poll: counted, the screen presented if it changed, the
+  // events taken; raises WindowClosed after a close.
+  void begin_poll();
+  // An empty poll of a waiting loop: the backend's sleep, counted.
+  long wait_empty(long max_polls);
   // A pending press run through the click handler when click events are on:
   // whether it ran.
   bool take_press();
@@ -180,6 +206,8 @@ class Runtime {
   std::string preedit_utf8_;  // the input method's pre-edit text
   int preedit_cursor_ = 0;
   std::uint64_t polls_ = 0;
+  std::uint64_t frames_ = 0;
+  std::uint64_t waited_ = 0;
   std::int64_t last_present_ms_ = 0;
   bool presented_ = false;
   bool fatal_shown_ = false;

@@ -15,13 +15,10 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
-// The game's waits poll the keyboard without end (a prompt that alternates
-// every 5000 polls counts them). After 1000 empty polls in a row the window
-// blocks until an event comes or 200 ms have gone, so a waiting game runs
-// about 5000 polls a second in five short bursts and sleeps in between: the
-// alternating prompt still turns about once a second, a key ends the block at
-// once, and a game left alone costs next to nothing (each wake-up costs more
-// than a burst of polls, on a virtual machine far more).
+// The game's waits sleep in idle_wait until an event comes or the next change
+// of what they show. A loop that polls without saying how long it may sleep
+// is paced too: after 1000 empty polls in a row the window blocks until an
+// event comes or 200 ms have gone.
 constexpr unsigned kEmptyPollsPerWait = 1000;
 constexpr int kIdleWaitMs = 200;
 // Asking the X server for events costs a few system calls; the game polls
@@ -152,6 +149,23 @@ void SdlWindowBackend::idle_poll() {
   // Returns as soon as anything is in SDL's queue, an event pushed inside the
   // program included; the event stays there for the next pump.
   SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+}
+
+long SdlWindowBackend::idle_wait(long max_polls) {
+  empty_polls_ = 0;
+  // The time the polls stand for, rounded up to whole milliseconds; no
+  // limit when that passes a day.
+  constexpr long kDayMs = 24L * 60 * 60 * 1000;
+  const long ms = max_polls / kWaitPollsPerSecond >= kDayMs / 1000
+                      ? -1
+                      : (max_polls * 1000 + kWaitPollsPerSecond - 1) / kWaitPollsPerSecond;
+  const Uint64 start = SDL_GetTicks64();
+  // Returns as soon as anything is in SDL's queue, an event pushed inside the
+  // program included; the event stays there for the next pump.
+  if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 0) return max_polls;
+  const Uint64 waited_ms = SDL_GetTicks64() - start;
+  const Uint64 polls = waited_ms * kWaitPollsPerSecond / 1000;
+  return polls >= static_cast<Uint64>(max_polls) ? max_polls : std::max(1L, static_cast<long>(polls));
 }
 
 void SdlWindowBackend::pause_ticks(int ticks) {

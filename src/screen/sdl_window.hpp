@@ -30,6 +30,7 @@ class SdlWindowBackend final : public Backend {
 
   void pump(std::vector<InputEvent>& out) override;
   void idle_poll() override;
+  long idle_wait(long max_polls) override;
   void pause_ticks(int ticks) override;
   void present(const Frame& frame) override;
   void text_input(bool on, int x, int y) override;

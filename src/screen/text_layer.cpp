@@ -13,30 +13,37 @@ void TextLayer::locate(int col, int row) {
 
 void TextLayer::set_colour(int c) { colour_ = std::clamp(c, 0, static_cast<int>(kTextColours.size()) - 1); }
 
-void TextLayer::print(std::string_view sjis) {
+bool TextLayer::print(std::string_view sjis) {
   // Cells are bytes: a double-byte character simply fills two cells. What
   // passes the last column is dropped, and the cursor stays past the end so
   // that further prints on this row are dropped as well.
+  bool changed = false;
   for (char ch : sjis) {
     if (col_ >= kTextColumns) break;
-    cells_[row_][col_] = TextCell{static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(colour_)};
+    const TextCell cell{static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(colour_)};
+    if (cells_[row_][col_] != cell) {
+      cells_[row_][col_] = cell;
+      changed = true;
+    }
     ++col_;
   }
+  return changed;
 }
 
-void TextLayer::print_line(std::string_view sjis) {
-  print(sjis);
-  newline();
+bool TextLayer::print_line(std::string_view sjis) {
+  const bool printed = print(sjis);
+  return newline() || printed;
 }
 
-void TextLayer::newline() {
+bool TextLayer::newline() {
   col_ = 0;
   if (row_ < kTextRows - 1) {
     ++row_;
-    return;
+    return false;
   }
   std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
   cells_.back().fill(TextCell{});
+  return true;
 }
 
 void TextLayer::clear() {

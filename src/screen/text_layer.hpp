@@ -27,10 +27,12 @@ class TextLayer {
   // Prints at the cursor without a line break; the cursor moves right; what
   // passes column 79 is cut off (never wraps). Cells hold bytes: printing over
   // one half of a double-byte character leaves the other half as it was.
-  void print(std::string_view sjis);
-  // Prints, then moves to column 0 of the next row; on row 23 the layer scrolls up.
-  void print_line(std::string_view sjis);
-  void newline();
+  // Returns whether a cell changed (text printed over itself changes nothing).
+  bool print(std::string_view sjis);
+  // Prints, then moves to column 0 of the next row; on row 23 the layer
+  // scrolls up. Both return whether a cell changed.
+  bool print_line(std::string_view sjis);
+  bool newline();
   void clear();  // every cell blank, cursor home
 
   const TextCell& cell(int col, int row) const { return cells_[row][col]; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "game/input_wait.hpp"
@@ -23,6 +24,80 @@ TEST(PromptCounter, AlternatesEveryFiveThousand) {
                                                  {9999, "   Hit Any Key   "}, {10000, "Click Left Button"},
                                                  {29999, "   Hit Any Key   "}, {30000, "Click Left Button"}};
   for (const auto& [count, text] : shown) EXPECT_EQ(prompt_for_count(count), text) << count;
+}
+
+TEST(PromptCounter, PollsUntilTheTextChangesAndTheCountAfterThem) {
+  struct Case {
+    int counter, wrap;
+    long until;
+  } cases[] = {{0, 30000, 5000},     {1, 30000, 4999},      {4999, 30000, 1},  {5000, 30000, 5000},
+               {25000, 30000, 5000},  // to 30000, "Click Left Button"
+               {29999, 30000, 1},     {30000, 30000, 5001},  // 0 shows the same text: on to 5000
+               {25000, 29999, 5000},  // to the restart at 0
+               {29999, 29999, 5001}};
+  for (const Case& c : cases) {
+    const long n = polls_until_prompt_changes(c.counter, c.wrap);
+    EXPECT_EQ(n, c.until) << c.counter << " " << c.wrap;
+    // The same as counting one poll at a time.
+    int one_by_one = c.counter;
+    for (long i = 0; i < n; ++i) {
+      EXPECT_EQ(prompt_for_count(one_by_one), prompt_for_count(c.counter)) << c.counter << " " << i;
+      one_by_one = next_prompt_count(one_by_one, c.wrap);
+    }
+    EXPECT_NE(prompt_for_count(one_by_one), prompt_for_count(c.counter)) << c.counter;
+    EXPECT_EQ(advance_prompt_count(c.counter, n, c.wrap), one_by_one) << c.counter;
+  }
+  EXPECT_EQ(advance_prompt_count(30000, 30001), 30000);  // a whole round
+  EXPECT_EQ(advance_prompt_count(10, 0), 10);
+}
+
+// A backend that sleeps each wait to its end, as the window left alone does,
+// and has a key come once `key_after` empty polls have passed.
+struct SleepingBackend final : Backend {
+  long polls = 0, key_after = 0, sleeps = 0;
+  bool sent = false;
+  void pump(std::vector<InputEvent>& out) override {
+    if (!sent && polls >= key_after) {
+      out.push_back({InputEvent::Kind::Key, 'k', {}, 0, 0, 0});
+      sent = true;
+    }
+  }
+  void idle_poll() override { ++polls; }
+  long idle_wait(long max_polls) override {
+    ++sleeps;
+    const long n = std::min(max_polls, std::max(1L, key_after - polls));
+    polls += n;
+    return n;
+  }
+  void pause_ticks(int) override {}
+  void present(const Frame&) override {}
+  void text_input(bool, int, int) override {}
+};
+
+TEST(PromptWait, SleepsBetweenTheChangesAndCountsThePollsItSlept) {
+  struct Case {
+    int start, wrap;
+    long key_after;
+  } cases[] = {{0, 30000, 35002}, {29990, 29999, 20}, {4999, 30000, 1}, {7, 30000, 0}};
+  for (const Case& c : cases) {
+    SleepingBackend backend;
+    backend.key_after = c.key_after;
+    ManualClock clock;
+    PosixFileSystem fs;
+    SilentMusicDevice music;
+    Runtime rt{RuntimeParts{backend, clock, fs, music, std::filesystem::temp_directory_path()}};
+    Game g(rt);
+    int counter = c.start;
+    EXPECT_EQ(wait_with_running_prompt(g, 32, 15, counter, c.wrap), 'k');
+    EXPECT_EQ(counter, advance_prompt_count(c.start, c.key_after, c.wrap)) << c.start;
+    // One wake-up for the first prompt, then one for each change of its text.
+    EXPECT_LE(backend.sleeps, c.key_after / prompt_phase_polls + 3) << c.start;
+    const std::string shown(c.key_after == 0 ? std::string(17, ' ') : std::string(prompt_for_count(counter)));
+    std::string text;
+    for (int col = 32; col < 49; ++col) text += static_cast<char>(rt.text().cell(col, 15).byte);
+    EXPECT_EQ(text, shown) << c.start;
+    EXPECT_LE(rt.poll_counters().frames, static_cast<std::uint64_t>(c.key_after / prompt_phase_polls + 2));
+  }
 }
 
 TEST(MenuWait, KeyEndsItAndSwitchesClicksOff) {

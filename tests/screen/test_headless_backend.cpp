@@ -103,6 +103,43 @@ TEST(HeadlessBackendRelease, ALoopThatNeverWaitsReleasesTheScriptToo) {
   EXPECT_EQ(events[0].key, '0');
 }
 
+// A sleeping wait counts its polls one by one: it ends at the very poll that
+// released an event or moved the script on, as a loop polling one at a time
+// would see it.
+TEST(HeadlessBackendRelease, AWaitSleepsUntilTheScriptMovesOn) {
+  HeadlessBackend b(parse_script("shot s\nkey a\n"));
+  std::vector<std::string> shots;
+  b.on_shot([&](const std::string& n) { shots.push_back(n); });
+  EXPECT_EQ(b.idle_wait(50), 50);
+  EXPECT_EQ(b.idle_wait(1000), 51);  // the 101st empty poll takes the shot
+  EXPECT_EQ(shots, std::vector<std::string>{"s"});
+  EXPECT_EQ(b.idle_wait(kNoPollLimit), 101);
+  std::vector<InputEvent> events;
+  b.pump(events);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].key, 'a');
+}
+
+TEST(HeadlessBackendRelease, AnIdleEventHoldsTheScriptForItsVirtualSeconds) {
+  HeadlessBackend b(parse_script("idle prompt.page 2\nkey a\n"));
+  std::vector<std::string> seen;
+  b.on_idle([&](const std::string& name, double seconds, bool end) {
+    seen.push_back(name + (end ? " end " + std::to_string(seconds) : " start"));
+  });
+  // The 101st empty poll starts it; a pause of 1 s and 2500 polls make 2 s.
+  EXPECT_EQ(b.idle_wait(100), 100);
+  EXPECT_EQ(b.idle_wait(1), 1);
+  EXPECT_EQ(seen, std::vector<std::string>{"prompt.page start"});
+  b.pause_ticks(100);
+  EXPECT_EQ(b.idle_wait(kNoPollLimit), 2500);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1], "prompt.page end 2.000000");
+  EXPECT_EQ(b.idle_wait(kNoPollLimit), 101);  // then the key, as ever
+  EXPECT_THROW(parse_script("idle\n"), std::invalid_argument);
+  EXPECT_THROW(parse_script("idle a 0\n"), std::invalid_argument);
+  EXPECT_EQ(parse_script("idle a\n")[0].seconds, 10);
+}
+
 TEST(HeadlessBackendRelease, AClickWaitsForClickEvents) {
   HeadlessBackend b(parse_script("click 5 6\nshot s\n"));
   std::vector<std::string> shots;

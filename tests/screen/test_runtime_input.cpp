@@ -43,6 +43,44 @@ TEST_F(RuntimeFixture, KeysAreBufferedInOrderAndAnEmptyPollIsIdle) {
   EXPECT_EQ(backend.idle_polls, 1);
 }
 
+TEST_F(RuntimeFixture, OnlyAChangedScreenIsPresented) {
+  rt.inkey();  // the first screen
+  const int first = backend.presents;
+  struct Step {
+    const char* text;
+    int colour;
+    bool presented;
+  } steps[] = {{"Click Left Button", 4, true},
+               {"Click Left Button", 4, false},  // the text already there
+               {"Click Left Button", 6, true},   // the same text in another colour
+               {"   Hit Any Key   ", 6, true}};
+  int expected = first;
+  for (const Step& s : steps) {
+    rt.colour(s.colour);
+    rt.locate(32, 15);
+    rt.print(s.text);
+    rt.inkey();
+    expected += s.presented ? 1 : 0;
+    EXPECT_EQ(backend.presents, expected) << s.text << " " << s.colour;
+  }
+  EXPECT_EQ(rt.poll_counters().frames, static_cast<std::uint64_t>(expected));
+}
+
+TEST_F(RuntimeFixture, AWaitingReadSleepsInTheBackendAndCountsItsPolls) {
+  // FakeBackend sleeps one poll at a time (the default idle_wait).
+  long waited = -1;
+  EXPECT_EQ(rt.inkey_wait(5000, waited), key::none);
+  EXPECT_EQ(waited, 1);
+  EXPECT_EQ(backend.idle_polls, 1);
+  backend.key('a');
+  EXPECT_EQ(rt.inkey_wait(5000, waited), 'a');
+  EXPECT_EQ(waited, 0);
+  EXPECT_EQ(rt.pump_wait(), 1);
+  const PollCounters c = rt.poll_counters();
+  EXPECT_EQ(c.rounds, 3u);
+  EXPECT_EQ(c.waited, 2u);
+}
+
 TEST_F(RuntimeFixture, PressesCountOnlyWhileClickEventsAreOn) {
   backend.press(10, 20);
   EXPECT_EQ(rt.inkey(), key::none);  // off: dropped, not remembered

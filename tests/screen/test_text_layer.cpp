@@ -99,6 +99,23 @@ TEST(TextLayer, PrintingBlanksErasesAndClearResetsEverything) {
   }());
 }
 
+TEST(TextLayer, PrintsTellWhetherACellChanged) {
+  TextLayer t;
+  EXPECT_FALSE(t.print("   "));  // blanks over blanks
+  t.locate(0, 0);
+  EXPECT_TRUE(t.print("ab"));
+  t.locate(0, 0);
+  EXPECT_FALSE(t.print("ab"));
+  t.locate(1, 0);
+  t.set_colour(3);
+  EXPECT_TRUE(t.print("b"));
+  t.locate(79, 0);
+  EXPECT_FALSE(t.print_line(""));   // no cell, no scroll
+  t.locate(0, 23);
+  EXPECT_TRUE(t.print_line(""));    // the scroll moves every row
+  EXPECT_EQ(t.cell(0, 0).byte, ' ');  // "ab" went off the top
+}
+
 TEST(TextLayer, ColourIsHeldToTheEightTextColours) {
   TextLayer t;
   t.set_colour(9);

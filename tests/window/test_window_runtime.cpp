@@ -105,5 +105,30 @@ TEST_F(WindowRuntime, AKeyAndAClickAtScaleTwoReachTheGame) {
       for (int i = 0; i < 1000; ++i) rt.inkey(), WindowClosed);
 }
 
+// A wait sleeps for the time its polls stand for (2.5 a millisecond), and an
+// event ends the sleep at once.
+TEST_F(WindowRuntime, AWaitSleepsForItsPollsOrUntilAnEvent) {
+  SdlWindowBackend window("kalderon", 1);
+  std::vector<InputEvent> events;
+  long slept = 0;
+  Uint64 took = 0;
+  // The window's own first events (shown, exposed ...) end the first sleeps.
+  for (int i = 0; i < 20 && slept != 250; ++i) {
+    window.pump(events);
+    const Uint64 start = SDL_GetTicks64();
+    slept = window.idle_wait(250);
+    took = SDL_GetTicks64() - start;
+  }
+  EXPECT_EQ(slept, 250);
+  EXPECT_GE(took, 95u);
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  SDL_PushEvent(&e);
+  const Uint64 start = SDL_GetTicks64();
+  slept = window.idle_wait(kNoPollLimit);
+  EXPECT_GE(slept, 1);
+  EXPECT_LT(SDL_GetTicks64() - start, 1000u);
+}
+
 }  // namespace
 }  // namespace kal
