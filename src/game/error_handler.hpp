@@ -65,8 +65,9 @@ bool run_handled(Game& g, int location, const std::function<void()>& op,
 // The disk message of an error code (60, 72, 67, 73), empty for other codes.
 std::string_view disk_message(int code);
 
-// The ticks of 10 ms between two tries at a missing start-up file.
-inline constexpr int missing_file_pause_ticks = 10;
+// The ticks of 10 ms between two tries at a missing start-up file: four
+// tries a second, each a wake-up of a program that otherwise sleeps.
+inline constexpr int missing_file_pause_ticks = 25;
 
 [[noreturn]] void unexpected_error_screen(Game& g, int code, int location);
 

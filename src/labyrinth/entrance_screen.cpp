@@ -43,10 +43,10 @@ struct PictureRow {
 
   // How long the wait may sleep before the next look: the first four
   // pictures come one a poll, then one whenever the clock's seconds digit
-  // changes, looked at ten times a second.
+  // changes, looked at four times a second.
   long polls_to_next(const Game& g) const {
     if (g.game_state[gs::pictures_off] == 1) return kNoPollLimit;
-    return full ? kWaitPollsPerSecond / 10 : 1;
+    return full ? kWaitPollsPerSecond / 4 : 1;
   }
 
   void next_picture(Game& g) {

@@ -16,11 +16,11 @@ scripts=("$@")
 
 # kind: most rounds and frames a second. A wait wakes for input and for a
 # change of what it shows: the alternating prompt every 2 s; the labyrinth
-# entrance looks at the clock for its next picture ten times a second, and
-# the retry of a missing data file tries ten times a second.
+# entrance looks at the clock for its next picture four times a second, and
+# the retry of a missing data file tries four times a second.
 bounds() {
   case $1 in
-    pictures | file) echo "11 1" ;;
+    pictures | file) echo "5 1" ;;
     *) echo "1 1" ;;
   esac
 }
