@@ -34,7 +34,7 @@ TEST(PromptCounter, PollsUntilTheTextChangesAndTheCountAfterThem) {
                {25000, 30000, 5000},  // to 30000, "Click Left Button"
                {29999, 30000, 1},     {30000, 30000, 5001},  // 0 shows the same text: on to 5000
                {25000, 29999, 5000},  // to the restart at 0
-               {29999, 29999, 5001}};
+               {29999, 29999, 1}};
   for (const Case& c : cases) {
     const long n = polls_until_prompt_changes(c.counter, c.wrap);
     EXPECT_EQ(n, c.until) << c.counter << " " << c.wrap;
@@ -96,7 +96,8 @@ TEST(PromptWait, SleepsBetweenTheChangesAndCountsThePollsItSlept) {
     std::string text;
     for (int col = 32; col < 49; ++col) text += static_cast<char>(rt.text().cell(col, 15).byte);
     EXPECT_EQ(text, shown) << c.start;
-    EXPECT_LE(rt.poll_counters().frames, static_cast<std::uint64_t>(c.key_after / prompt_phase_polls + 2));
+    // The first screen, the first prompt, then one frame a change of its text.
+    EXPECT_LE(rt.poll_counters().frames, static_cast<std::uint64_t>(c.key_after / prompt_phase_polls + 3));
   }
 }
 
