@@ -40,6 +40,17 @@ int wait_key_or_click(Game& g) {
   return finish(g, k);
 }
 
+int wait_key_or_click(Game& g, const WaitLook& look) {
+  arm_click(g);
+  int k = key::none;
+  do {
+    long waited = 0;
+    k = g.rt.inkey_wait(look.polls_to_next(), waited);
+    look.after_poll();
+  } while (k == key::none && !clicked(g));
+  return finish(g, k);
+}
+
 std::string_view click_prompt() { return "Click Left Button"; }
 std::string_view key_prompt() { return "   Hit Any Key   "; }
 

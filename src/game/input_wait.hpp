@@ -7,6 +7,7 @@
 // polls until input comes (Runtime::inkey_wait).
 // When a key ended the wait the event is switched off here. When a key and a
 // click arrive at the same poll the click wins and the key is dropped.
+#include <functional>
 #include <string_view>
 
 #include "game/game.hpp"
@@ -16,6 +17,17 @@ namespace kal {
 // The menu wait: the key that ended the wait, or key::none when a click ended
 // it (its position is in mouse_x and mouse_y, mouse_clicked is 1).
 int wait_key_or_click(Game& g);
+// What a screen does while its menu wait runs: how many empty polls the wait
+// may sleep before the next look, and the look itself, after every poll (the
+// one that found the key or click too).
+struct WaitLook {
+  std::function<long()> polls_to_next;
+  std::function<void()> after_poll;
+};
+// The menu wait of a screen that changes while it waits (the labyrinth
+// entrance's row of pictures): as wait_key_or_click, with `look` between the
+// polls.
+int wait_key_or_click(Game& g, const WaitLook& look);
 // A key, with click events left as they are (the two-digit entries of the
 // spell lists take no click).
 int wait_key(Game& g);

@@ -2,6 +2,7 @@
 
 #include "game/error_handler.hpp"
 #include "game/game.hpp"
+#include "game/input_wait.hpp"
 #include "rules/monster_kinds.hpp"
 #include "screen/colours.hpp"
 #include "state/arith.hpp"
@@ -105,23 +106,13 @@ Choice key_choice(const Game& g, int k) {
 
 Choice wait_for_choice(Game& g) {
   PictureRow pictures;
+  const WaitLook look{[&] { return pictures.polls_to_next(g); }, [&] { pictures.next_picture(g); }};
   for (;;) {
-    g.game_state[gs::mouse_clicked] = 0;
-    g.rt.click_events(true);
-    int k = key::none;
-    do {
-      long waited = 0;
-      k = g.rt.inkey_wait(pictures.polls_to_next(g), waited);
-      pictures.next_picture(g);
-    } while (k == key::none && g.game_state[gs::mouse_clicked] == 0);
+    const int k = wait_key_or_click(g, look);
     g.input_key = k;
-    Choice c = Choice::none;
-    if (g.game_state[gs::mouse_clicked] == 1) {
-      c = click_choice(g, to_int32(g.game_state[gs::mouse_x]), to_int32(g.game_state[gs::mouse_y]));
-    } else {
-      g.rt.click_events(false);
-      c = key_choice(g, k);
-    }
+    const Choice c = k == key::none ? click_choice(g, to_int32(g.game_state[gs::mouse_x]),
+                                                   to_int32(g.game_state[gs::mouse_y]))
+                                    : key_choice(g, k);
     if (c != Choice::none) return c;
   }
 }

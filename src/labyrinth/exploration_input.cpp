@@ -4,6 +4,7 @@
 
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
+#include "game/input_wait.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "magic/spell_frame.hpp"
 #include "party/camp_menu.hpp"
@@ -21,21 +22,11 @@ constexpr int turn_pause_ticks = 10;
 
 bool in(int k, std::string_view keys) { return k >= 0 && k < 256 && keys.find(static_cast<char>(k)) != keys.npos; }
 
-bool clicked(const Game& g) { return g.game_state[gs::mouse_clicked] != 0; }
-
 // One key or click; a click outside every zone waits again.
 int wait_for_command_key(Game& g) {
   for (;;) {
-    g.game_state[gs::mouse_clicked] = 0;
-    g.rt.click_events(true);
-    int k = key::none;
-    do {
-      k = g.rt.inkey_wait();
-    } while (k == key::none && !clicked(g));
-    if (!clicked(g)) {
-      g.rt.click_events(false);
-      return k;
-    }
+    const int k = wait_key_or_click(g);
+    if (k != key::none) return k;
     const int zone = exploration_click_key(to_int32(g.game_state[gs::mouse_x]), to_int32(g.game_state[gs::mouse_y]),
                                            g.game_state[gs::memory_charges] > 0);
     if (zone != key::none) return zone;

@@ -4,6 +4,7 @@
 
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
+#include "game/input_wait.hpp"
 #include "labyrinth/exploration_redraw.hpp"
 #include "floor/floor_encoding.hpp"
 #include "floor/floor_read.hpp"
@@ -33,17 +34,11 @@ void draw_answer_button(Runtime& rt, int x1, int x2, int label_x, std::string_vi
 
 int wait_for_answer(Game& g) {
   for (;;) {
-    g.game_state[gs::mouse_clicked] = 0;
-    g.rt.click_events(true);
-    int k = key::none;
-    do {
-      k = g.rt.inkey_wait();
-    } while (k == key::none && g.game_state[gs::mouse_clicked] == 0);
+    const int k = wait_key_or_click(g);
     int answer = -1;
-    if (g.game_state[gs::mouse_clicked] != 0) {
+    if (k == key::none) {
       answer = stairs_click_answer(to_int32(g.game_state[gs::mouse_x]), to_int32(g.game_state[gs::mouse_y]));
     } else {
-      g.rt.click_events(false);
       g.input_key = k;
       answer = stairs_key_answer(k);
     }

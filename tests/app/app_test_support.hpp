@@ -37,14 +37,16 @@ class GameDir : public TempDir {
   void remove(const std::string& name) const { std::filesystem::remove(path() / name); }
 };
 
-// One run of the program in a game directory.
-struct Session {
+// One run of the program in a game directory, on a file system that can fail
+// on purpose over the real one or over `under`.
+struct Session : ScriptedGame<ScriptedBackend, FaultyFileSystem> {
  private:
-  const GameDir& dir_;  // first: the runtime below is made in it
-  FileSystem* under_;   // the file system below the faults, the real one when null
+  const GameDir& dir_;
 
  public:
-  explicit Session(const GameDir& dir, FileSystem* under = nullptr) : dir_(dir), under_(under) {
+  explicit Session(const GameDir& dir, FileSystem* under = nullptr)
+      : ScriptedGame(dir.path(), LocalTime{2026, 12, 1, 10, 0, 0}), dir_(dir) {
+    if (under) files_below.target = under;
     backend.give_up_after = 2000000;
     game->banner_watch = [this](int step) {
       banners.push_back(step);
@@ -55,15 +57,6 @@ struct Session {
     };
   }
 
-  ScheduledBackend backend;
-  ManualClock clock{LocalTime{2026, 12, 1, 10, 0, 0}};
-  PosixFileSystem posix;
-  FaultyFileSystem fs{under_ ? *under_ : posix};
-  SilentMusicDevice music;
-  std::unique_ptr<Runtime> rt_ptr = std::make_unique<Runtime>(RuntimeParts{backend, clock, fs, music, dir_.path()});
-  Runtime& rt = *rt_ptr;
-  std::unique_ptr<Game> game = std::make_unique<Game>(rt);
-  Game& g = *game;
   std::vector<int> banners;
   std::function<void(int step)> on_banner;
   std::function<void(long idle)> on_poll;
@@ -73,16 +66,11 @@ struct Session {
   void key(int k, long after_idle = 0) { backend.key(k, after_idle); }
   void press(int x, int y, long after_idle = 0) { backend.press(x, y, after_idle); }
   void close_window(long after_idle) {
-    backend.script.push_back({after_idle, {InputEvent::Kind::Quit, 0, {}, 0, 0, 0}});
+    backend.add({quit_event()}, after_idle);
   }
 
   void run() { run_game(g); }
 
-  std::string text(int col, int row, int len) const {
-    std::string bytes;
-    for (int c = col; c < col + len && c < kTextColumns; ++c) bytes += static_cast<char>(rt.text().cell(c, row).byte);
-    return utf8_from_sjis(bytes);
-  }
   bool text_blank() const {
     for (int r = 0; r < kTextRows; ++r)
       for (int c = 0; c < kTextColumns; ++c)

@@ -30,7 +30,7 @@ TEST(StartUp, ShippedFilesReachTheTownAndSaveAndQuitWritesSaveAndLog) {
   expected.push_back(1);
   EXPECT_EQ(first->banners, expected);
   EXPECT_TRUE(text_blank_during_start_up);
-  EXPECT_TRUE(first->backend.script.empty());
+  EXPECT_TRUE(first->backend.done());
 
   const std::string saved = dir.read("KAL95-U.DAT");
   EXPECT_NE(saved, shipped_save);  // a new key at least
@@ -81,7 +81,7 @@ TEST(StartUp, TheTownIgnoresEverythingButItsTwoWaysOut) {
   s.press(310, 220, 20);  // entry 9's row in the left column: entry 4
   s.press(624, 260, 30);  // inside the "#" box beyond the column limit
   s.run();
-  EXPECT_TRUE(s.backend.script.empty());
+  EXPECT_TRUE(s.backend.done());
   EXPECT_EQ(s.g.game_state[gs::quit_unsaved], 1);
 }
 

@@ -68,7 +68,7 @@ TEST(StartUpDamagedSave, EachTestInItsOrderShowsItsTypeOverItsBanner) {
     screen.watch(s);
     s.key('x', 50);
     s.run();  // the program ends after the key
-    EXPECT_TRUE(s.backend.script.empty());
+    EXPECT_TRUE(s.backend.done());
     ASSERT_FALSE(s.banners.empty());
     EXPECT_EQ(s.banners.back(), c.banner);
     EXPECT_EQ(screen.title, "   ＤＡＴＡが違います");
@@ -90,7 +90,7 @@ TEST(StartUpDamagedSave, AClickEndsTheDataErrorScreenToo) {
   s.on_poll = [&](long) { prompt = s.text(32, 10, 17); };
   s.press(5, 5, 4999);
   s.run();
-  EXPECT_TRUE(s.backend.script.empty());
+  EXPECT_TRUE(s.backend.done());
   EXPECT_EQ(prompt, "Click Left Button");
 }
 

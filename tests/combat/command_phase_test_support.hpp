@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/glyph_probe.hpp"
+#include "../support/scripted_game.hpp"
 #include "combat/rounds.hpp"
 #include "fight_test_support.hpp"
 #include "screen/text_layer.hpp"
@@ -16,11 +17,7 @@ struct ScreenView {
   TextLayer text;
   Frame frame;
 
-  std::string at(int col, int row, int len) const {
-    std::string bytes;
-    for (int c = col; c < col + len && c < kTextColumns; ++c) bytes += static_cast<char>(text.cell(c, row).byte);
-    return utf8_from_sjis(bytes);
-  }
+  std::string at(int col, int row, int len) const { return screen_text(text, col, row, len); }
   int colour(int col, int row) const { return text.cell(col, row).colour; }
   int pixel(int x, int y) const {
     const Rgb p = frame.at(x, y);
@@ -34,7 +31,7 @@ struct CommandPhaseFixture : FightFixture {
   CommandPhaseFixture() {
     backend.on_idle = [this] {
       // The last empty poll before the queue hands out its next batch.
-      if (!backend.queue.empty() && backend.idle == backend.idle_between - 1)
+      if (!backend.done() && backend.idle == backend.idle_between - 1)
         views.push_back({rt.text(), rt.graphics().pixels()});
     };
   }

@@ -48,7 +48,7 @@ TEST_F(ChestActionTest, ForcingTheChest) {
     rt.colour(6);  // as the menu leaves it
     script({});
     EXPECT_EQ(force_chest(g, f), c.next) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(draws(), 0) << c.what;
     EXPECT_EQ(messages(28, 6), c.said) << c.what;
     EXPECT_EQ(f.chest_member, c.member) << c.what;
@@ -113,7 +113,7 @@ TEST_F(ChestActionTest, TheDisarmRoll) {
     keys(c.list_key);
     script(c.draws);
     EXPECT_EQ(disarm_chest(g, f), c.next) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(draws(), static_cast<long>(c.draws.size())) << c.what;
     EXPECT_EQ(messages(26, 9), c.said) << c.what;
     EXPECT_EQ(f.chest_member, 1) << c.what;
@@ -167,7 +167,7 @@ TEST_F(ChestActionTest, TheTrapListKeysAndClicks) {
     c.input(*this);
     script({0.5f, 0.5f});
     const ChestNext next = disarm_chest(g, f);
-    EXPECT_TRUE(backend.queue.empty()) << c.what << " " << c.trap;
+    EXPECT_TRUE(backend.done()) << c.what << " " << c.trap;
     EXPECT_EQ(next, ChestNext::menu) << c.what << " " << c.trap;
     EXPECT_EQ(draws(), c.trap < 0 ? 0 : c.right ? 2 : 1) << c.what << " " << c.trap;
     EXPECT_EQ(messages(26, 9).size(), c.trap < 0 ? 0u : 1u) << c.what;
@@ -240,7 +240,7 @@ TEST_F(ChestActionTest, TypedTrapNames) {
     }
     script({0.5f, 0.5f});
     EXPECT_EQ(disarm_chest(g, f), ChestNext::menu) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(draws(), c.right ? 2 : 1) << c.what;
   }
   // The prompt and the member's name.

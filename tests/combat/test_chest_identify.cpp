@@ -182,7 +182,7 @@ TEST_F(ChestIdentifyTest, WhoMayCastAChestSpell) {
     keys(c.refused ? "10" : "1");
     script({0.5f, 0.5f});
     const ChestNext next = c.spell == 7 ? identify_by_spell(g, f) : disarm_by_spell(g, f);
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(views.size(), c.refused ? 2u : 1u) << c.what;
     EXPECT_EQ(draws(), c.refused ? 0 : 1) << c.what;
     EXPECT_EQ(g.field(0, c.spell == 7 ? 45 : 63), c.refused ? points : points - 1) << c.what;

@@ -116,7 +116,7 @@ TEST_F(ChestItemTest, Picks) {
     c.input(*this);
     script({0.99f, 0.5f});
     use_chest_item(g, f);
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(draws(), c.slot == 0 ? 0 : 2) << c.what;
     // The scrolls break on a draw of 0.99; the staff does not.
     for (int j : {1, 4, 5}) EXPECT_EQ(item(j) == 0, j == c.slot && j != 5) << c.what << " slot " << j;

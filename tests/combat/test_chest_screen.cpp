@@ -41,7 +41,7 @@ TEST_F(ChestScreenTest, EntryDrawsAndPaths) {
     const std::size_t before = commands().size();
     script(c.draws);
     treasure_chest(g, f);
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(draws(), c.used) << c.what;
     if (c.trap >= 0) {
       EXPECT_EQ(f.chest_trap, c.trap) << c.what;
@@ -213,7 +213,7 @@ TEST_F(ChestScreenTest, MenuKeysAndClicks) {
     f.chest_choice = 0;
     c.input(*this);
     const int choice = chest_menu(g, f);
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(choice, c.choice) << c.what;
     EXPECT_EQ(f.chest_choice, c.choice) << c.what;
   }
@@ -290,7 +290,7 @@ TEST_F(ChestScreenTest, AScriptedChest) {
   script({0.5f, 0.9f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f, 0.5f});
   treasure_chest(g, f);
   EXPECT_EQ(draws(), 10);
-  EXPECT_TRUE(backend.queue.empty());
+  EXPECT_TRUE(backend.done());
   ASSERT_EQ(pauses.size(), 4u);  // the chest found, no trap, the item, the gold
   EXPECT_EQ(line_from(pauses[1].view, 28, 6), "宝箱に罠は無かった");
   EXPECT_EQ(line_from(pauses[2].view, 28, 9), "M0は");

@@ -60,7 +60,7 @@ TEST_F(ChooserTest, KeysAndClicks) {
     f.menu_choice = -1;
     c.input(*this);
     choose_member(g, f);
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(f.menu_choice, c.choice) << c.what;
     EXPECT_EQ(f.choice_by_key, c.by_key) << c.what;
   }

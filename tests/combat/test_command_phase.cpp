@@ -176,7 +176,7 @@ TEST_F(CommandPhaseTest, ChoicesByKeyAndClick) {
     rt.cls();
     c.input(*this);
     EXPECT_EQ(entry_at(c.position), c.next) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(command(c.position), c.command) << c.what;
     EXPECT_EQ(copy(c.position), c.command) << c.what;
     EXPECT_EQ(text(69, 17 + c.position, static_cast<int>(std::string(c.word).size())), c.word) << c.what;
@@ -226,7 +226,7 @@ TEST_F(CommandPhaseTest, RestartAndStepBack) {
     for (int p = 1; p <= c.size; ++p) rt.print_at(69, 17 + p, "Fight");
     c.input(*this);
     EXPECT_EQ(entry_at(c.position), c.next) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(f.asked_position, c.asked) << c.what;
     // The member asked again loses his word; the others keep theirs.
     for (int p = 1; p <= c.size; ++p) {
@@ -246,7 +246,7 @@ TEST_F(CommandPhaseTest, TheMemberGoneMadIsFoundByHisSlot) {
   record(1, mr::combat_command) = 1;
   keys("GY");
   EXPECT_EQ(run_command_phase(g, f), CommandStep::commands_accepted);
-  EXPECT_TRUE(backend.queue.empty());
+  EXPECT_TRUE(backend.done());
   EXPECT_EQ(command(1), 0);
   EXPECT_EQ(command(2), 5);
   EXPECT_EQ(view(0).at(23, 6, 2), "M1");
@@ -353,7 +353,7 @@ TEST_F(CommandPhaseTest, FleeIsGivenToEveryLaterMemberWithoutAMenu) {
   key('R');
   keys("BY");
   EXPECT_EQ(run_command_phase(g, f), CommandStep::commands_accepted);
-  EXPECT_TRUE(backend.queue.empty());
+  EXPECT_TRUE(backend.done());
   const float expected[] = {1, 6, 6, 6};
   for (int p = 1; p <= 4; ++p) {
     EXPECT_EQ(command(p), expected[p - 1]) << p;
@@ -443,7 +443,7 @@ TEST_F(CommandPhaseTest, ConfirmationBandsAndKeys) {
     for (int row = 6; row <= 15; ++row) rt.print_at(0, row, std::string(80, 'x'));
     c.input(*this);
     EXPECT_EQ(next_member(g, f), c.next) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(f.asked_position, c.asked) << c.what;
     // The buttons are gone whatever the answer; the question stays until
     // the commands are accepted.

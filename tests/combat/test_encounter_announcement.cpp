@@ -82,7 +82,7 @@ TEST_F(AnnouncementTest, PausesAndTuneCommands) {
     // gone mad), then accepted.
     keys(c.mad > 0 ? "GY" : "GGY");
     FIGHT(g);
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(pauses, c.pauses) << c.what;
     const std::vector<std::string> all = commands();
     const std::vector<std::string> sent(all.begin() + static_cast<long>(before), all.end());

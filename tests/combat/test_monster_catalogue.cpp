@@ -301,7 +301,7 @@ TEST(MonsterCatalogue, TheDeepestPartDigitShowsEverythingAndPagesKeepNothing) {
 TEST(MonsterCatalogue, ThePromptCountRunsOnAcrossEntryPagesOfOneCall) {
   Catalogue m;
   mark_monster_defeated(m.g, 0);
-  ScheduledBackend& b = m.backend;
+  ScriptedBackend& b = m.backend;
   std::vector<std::string> prompts;
   m.backend.on_pump = [&](long idle) {
     if (idle == 3 || idle == 6003) prompts.push_back(m.text(10, 22, 17));
@@ -364,11 +364,7 @@ struct PictureCatalogue : Catalogue {
     mark_monster_defeated(*counted, 50);
   }
   Rgb shot_px(int x, int y) const { return counted_rt.graphics().pixels().at(x, y); }
-  std::string cell_text(int col, int row, int len) const {
-    std::string bytes;
-    for (int c = col; c < col + len; ++c) bytes += static_cast<char>(counted_rt.text().cell(c, row).byte);
-    return utf8_from_sjis(bytes);
-  }
+  std::string cell_text(int col, int row, int len) const { return screen_text(counted_rt, col, row, len); }
 };
 
 TEST(MonsterCatalogue, TheKindsPictureFillsItsSquare) {

@@ -62,7 +62,7 @@ TEST_F(SpellCommandTest, ListPositionsByKeysAndClicks) {
     f.chosen_spell = 0;
     give(c.events);
     const CommandStep next = spell_school_choice(g, f);
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(f.choice_by_key, c.by_key) << c.what;
     if (c.position == cancel) {
       EXPECT_EQ(next, CommandStep::cancel_spell_command) << c.what;
@@ -127,7 +127,7 @@ TEST_F(SpellCommandTest, LevelsWithoutPointsAreRefusedFromTheList) {
     keys("51");
     EXPECT_EQ(spell_school_choice(g, f), CommandStep::level_cost_question) << left;
     EXPECT_EQ(f.chosen_spell, 31) << left;
-    EXPECT_TRUE(backend.queue.empty()) << left;
+    EXPECT_TRUE(backend.done()) << left;
   }
 }
 
@@ -183,7 +183,7 @@ TEST_F(SpellCommandTest, LevelCostQuestion) {
     combat_spell() = -1;
     give(c.events);
     EXPECT_EQ(level_cost_question(g, f), c.next) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(text(23, 8, 34), std::string(34, ' ')) << c.what;
     EXPECT_EQ(colour_at(180, 190), 0) << c.what;
     if (c.next == yes) {
@@ -275,7 +275,7 @@ TEST_F(SpellCommandTest, TargetRules) {
     EXPECT_EQ(level_cost_question(g, f), c.next) << c.what;
     EXPECT_EQ(target(), c.target) << c.what;
     EXPECT_EQ(combat_spell(), c.spell) << c.what;
-    backend.queue.clear();
+    backend.clear();
   }
 }
 
@@ -285,7 +285,7 @@ TEST_F(SpellCommandTest, AllyChosenWithTheChooser) {
   command(2, 31);
   key('2');
   const CommandStep next = level_cost_question(g, f);
-  if (!backend.queue.empty()) GTEST_SKIP() << "the member chooser is a stand-in";
+  if (!backend.done()) GTEST_SKIP() << "the member chooser is a stand-in";
   EXPECT_EQ(next, CommandStep::multiplier_check);
   EXPECT_EQ(target(), 1);
   EXPECT_EQ(text(77, 18, 2), " 2");
@@ -329,7 +329,7 @@ TEST_F(SpellCommandTest, TypedName) {
     });
     for (const std::string& l : c.lines) line(l);
     EXPECT_EQ(spell_command(g, f), c.next) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(f.chosen_spell, c.spell) << c.what;
     EXPECT_EQ(f.choice_by_key, c.lines.size() > 1 || c.spell != 0 ? 1 : 0) << c.what;
     EXPECT_EQ(prompt, "何の呪文を唱えますか ?  ") << c.what;

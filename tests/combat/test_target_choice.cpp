@@ -67,7 +67,7 @@ TEST_F(TargetChoiceTest, GroupListClicksAndKeys) {
     key_or_click(c.click, c.key);
     if (c.ignored) key('1');
     EXPECT_EQ(group_target_choice(g, f), CommandStep::member_command_done) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(target(1), 10 * (c.group - 1)) << c.what;
     EXPECT_EQ(f.choice_by_key, c.by_key) << c.what;
     EXPECT_EQ(text(77, 18, 2), " " + std::to_string(c.group)) << c.what;
@@ -172,7 +172,7 @@ TEST_F(TargetChoiceTest, PointsDecideTheLimit) {
   at_first_wait([&] { first_button = colour_at(84, 176); });
   keys("10");  // "1" is above the limit 0; "0" goes back
   EXPECT_EQ(multiplier_check(g, f), CommandStep::spell_school_choice);
-  EXPECT_TRUE(backend.queue.empty());
+  EXPECT_TRUE(backend.done());
   EXPECT_EQ(first_button, 0) << "a limit of 0 draws no button";
   EXPECT_EQ(pending(2), -5);
 }
@@ -226,7 +226,7 @@ TEST_F(TargetChoiceTest, SmallGridClicksAndKeys) {
     key_or_click(c.click, c.key);
     if (c.multiplier == 0) key('1');
     EXPECT_EQ(multiplier_check(g, f), CommandStep::member_command_done) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(pending(2), 1000 + (c.multiplier == 0 ? 1 : c.multiplier)) << c.what;
     EXPECT_EQ(colour_at(84, 176), 0) << c.what << ": the grid is erased";
     EXPECT_EQ(colour_at(16, 120), 0) << c.what << ": the back button is erased";
@@ -275,7 +275,7 @@ TEST_F(TargetChoiceTest, LimitSevenIgnoresWhatLiesAbove) {
   key('8');
   key('7');
   EXPECT_EQ(multiplier_check(g, f), CommandStep::member_command_done);
-  EXPECT_TRUE(backend.queue.empty());
+  EXPECT_TRUE(backend.done());
   EXPECT_EQ(pending(1), 7);
 }
 
@@ -307,7 +307,7 @@ TEST_F(TargetChoiceTest, LargeGrid) {
     key_or_click(c.click, c.key);
     if (c.multiplier == 0) key('1');
     EXPECT_EQ(multiplier_check(g, f), CommandStep::member_command_done) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(corner, 15) << c.what;
     EXPECT_EQ(pending(1), c.multiplier == 0 ? 1 : c.multiplier) << c.what;
   }
@@ -420,7 +420,7 @@ TEST_F(TargetChoiceTest, TypedMultiplier) {
     at_first_wait([&] { prompt = text(28, 10, 25); });
     for (const std::string& l : c.lines) line(l);
     EXPECT_EQ(multiplier_check(g, f), c.next) << c.what;
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(pending(2), c.stored) << c.what;
     EXPECT_EQ(prompt, "Input 1 - 3    (0 で戻る)") << c.what;
     EXPECT_EQ(colour_at(84, 176), 0) << c.what << ": no grid";

@@ -112,7 +112,7 @@ TEST_F(UseItemTest, ChoosingBackingOutAndRefusals) {
     views.clear();
     c.input(*this);
     const CommandStep next = use_item_command(g, f);
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(views.size(), static_cast<std::size_t>(c.waits)) << c.what;
     if (c.slot == 0) {
       EXPECT_EQ(next, CommandStep::command_entry) << c.what;

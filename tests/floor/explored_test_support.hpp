@@ -24,18 +24,8 @@
 
 namespace kal::testing {
 
-struct ArchiveGame {
-  save::testing::TempDir dir;
-  ScheduledBackend backend;
-  ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
-  PosixFileSystem posix;
-  FaultyFileSystem fs{posix};
-  SilentMusicDevice music;
-  std::unique_ptr<Runtime> rt = std::make_unique<Runtime>(RuntimeParts{backend, clock, fs, music, dir.path()});
-  std::unique_ptr<Game> game = std::make_unique<Game>(*rt);
-  Game& g = *game;
-
-  explicit ArchiveGame(int labyrinth = 0) {
+struct ArchiveGame : OwnGameDir, ScriptedGame<ScriptedBackend, FaultyFileSystem> {
+  explicit ArchiveGame(int labyrinth = 0) : ScriptedGame(dir.path()) {
     g.global_record(gr::labyrinth_number) = static_cast<float>(labyrinth);
     g.fixed_random_table = test::labyrinth_table(labyrinth);
     g.zone_state[zone::floor_seed] = 1;
@@ -61,11 +51,6 @@ struct ArchiveGame {
     std::string bytes;
     for (const std::string& l : lines) bytes += l + "\r\n";
     dir.write(name, bytes + '\x1A');
-  }
-  std::string text(int col, int row, int len) const {
-    std::string bytes;
-    for (int c = col; c < col + len; ++c) bytes += static_cast<char>(rt->text().cell(c, row).byte);
-    return utf8_from_sjis(bytes);
   }
 };
 

@@ -289,9 +289,9 @@ TEST(FloorRead, AnUnexpectedReadErrorStopsOnTheFloorHandlersDisplay) {
   g.party_table[pt::deepest_floor] = 5;
   g.party_table[pt::current_floor] = 5;
   a.fs.fail_read(EIO);
-  a.backend.script.push_back({10, {InputEvent::Kind::Quit, 0, {}, 0, 0, 0}});
+  a.backend.add({testing::quit_event()}, 10);
   EXPECT_THROW(FLREAD(g), WindowClosed);
-  EXPECT_TRUE(a.rt->fatal_shown());
+  EXPECT_TRUE(a.rt.fatal_shown());
   EXPECT_EQ(a.text(70, 22, 3), " 3 ");
   EXPECT_FALSE(g.rt.files().is_open());
 }

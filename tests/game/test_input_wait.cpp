@@ -9,6 +9,8 @@
 namespace kal {
 namespace {
 
+using testing::ScriptedGame;
+using testing::screen_bytes;
 using testing::UiFixture;
 
 TEST(PromptCounter, CountsAndRestartsOnceItPassesTheLimit) {
@@ -80,22 +82,18 @@ TEST(PromptWait, SleepsBetweenTheChangesAndCountsThePollsItSlept) {
     long key_after;
   } cases[] = {{0, 30000, 35002}, {29990, 29999, 20}, {4999, 30000, 1}, {7, 30000, 0}};
   for (const Case& c : cases) {
-    SleepingBackend backend;
+    ScriptedGame<SleepingBackend> s(std::filesystem::temp_directory_path(), LocalTime{});
+    SleepingBackend& backend = s.backend;
+    Runtime& rt = s.rt;
+    Game& g = s.g;
     backend.key_after = c.key_after;
-    ManualClock clock;
-    PosixFileSystem fs;
-    SilentMusicDevice music;
-    Runtime rt{RuntimeParts{backend, clock, fs, music, std::filesystem::temp_directory_path()}};
-    Game g(rt);
     int counter = c.start;
     EXPECT_EQ(wait_with_running_prompt(g, 32, 15, counter, c.wrap), 'k');
     EXPECT_EQ(counter, advance_prompt_count(c.start, c.key_after, c.wrap)) << c.start;
     // One wake-up for the first prompt, then one for each change of its text.
     EXPECT_LE(backend.sleeps, c.key_after / prompt_phase_polls + 3) << c.start;
     const std::string shown(c.key_after == 0 ? std::string(17, ' ') : std::string(prompt_for_count(counter)));
-    std::string text;
-    for (int col = 32; col < 49; ++col) text += static_cast<char>(rt.text().cell(col, 15).byte);
-    EXPECT_EQ(text, shown) << c.start;
+    EXPECT_EQ(screen_bytes(rt, 32, 15, 17), shown) << c.start;
     // The first screen, the first prompt, then one frame a change of its text.
     EXPECT_LE(rt.poll_counters().frames, static_cast<std::uint64_t>(c.key_after / prompt_phase_polls + 3));
   }
@@ -120,6 +118,35 @@ TEST(MenuWait, ClickWinsOverAKeyOfTheSamePoll) {
   EXPECT_EQ(f.g.game_state[gs::mouse_x], 100);
   EXPECT_EQ(f.g.game_state[gs::mouse_y], 200);
   EXPECT_FALSE(f.rt.click_events_on());
+}
+
+// The wait with a look between the polls: the look runs after every poll, the
+// last one too, and each sleep lasts at most what the look allows; the ends
+// are those of the plain wait.
+TEST(MenuWait, WithALookBetweenThePolls) {
+  struct Case {
+    std::vector<std::pair<long, int>> keys;    // (after empty polls, key)
+    std::vector<std::pair<long, int>> clicks;  // (after empty polls, x)
+    int returned;
+    int looks;
+  } cases[] = {{{{3, '7'}}, {}, '7', 4}, {{}, {{2, 50}}, key::none, 3}, {{{2, '7'}}, {{2, 50}}, key::none, 3}};
+  for (const Case& c : cases) {
+    UiFixture f;
+    for (auto [after, k] : c.keys) f.backend.key(k, after);
+    for (auto [after, x] : c.clicks) f.backend.press(x, 9, after);
+    int looks = 0;
+    EXPECT_EQ(wait_key_or_click(f.g, {[] { return 1L; }, [&] { ++looks; }}), c.returned);
+    EXPECT_EQ(looks, c.looks);
+    EXPECT_EQ(f.g.game_state[gs::mouse_clicked], c.clicks.empty() ? 0 : 1);
+    EXPECT_FALSE(f.rt.click_events_on());
+  }
+
+  ScriptedGame<SleepingBackend> s(std::filesystem::temp_directory_path(), LocalTime{});
+  s.backend.key_after = 10;
+  int looks = 0;
+  EXPECT_EQ(wait_key_or_click(s.g, {[] { return 4L; }, [&] { ++looks; }}), 'k');
+  EXPECT_EQ(s.backend.sleeps, 3);  // 4, 4 and the 2 before the key
+  EXPECT_EQ(looks, 4);
 }
 
 // The screen at the pump after n empty polls shows the prompt of count n.

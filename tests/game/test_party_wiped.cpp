@@ -45,7 +45,7 @@ TEST(PartyWiped, MarksRecordsDissolvesAndSaves) {
   s.key('a');       // typed before the wait: thrown away
   s.key('b', 200);  // ends the wait
   EXPECT_EQ(party_wiped(g), Place::TownMusic);
-  EXPECT_TRUE(s.backend.script.empty()) << "the second key ended the wait";
+  EXPECT_TRUE(s.backend.done()) << "the second key ended the wait";
   EXPECT_EQ(message, "全員倒れてしまった !");
   EXPECT_EQ(prompt, "Click Left Button");
 

@@ -42,7 +42,7 @@ TEST(ClosingNotice, KeysAndMissedClicksLeaveItOnlyTheButtonCloses) {
   s.press(371, 420, 40);
   s.press(270, 393, 50);
   EXPECT_EQ(closing_notice(s.g), Place::Exit);
-  EXPECT_TRUE(s.backend.script.empty()) << "the notice stayed until the last click";
+  EXPECT_TRUE(s.backend.done()) << "the notice stayed until the last click";
   EXPECT_EQ(address, std::string(project_address) + " ");
   EXPECT_TRUE(s.text_blank()) << "the program end clears the screen";
 }

@@ -31,7 +31,7 @@ struct SaveRun {
     if (arm) s.key('k', 50);
     s.press(300, 420, 100);
     s.run();
-    EXPECT_TRUE(s.backend.script.empty());
+    EXPECT_TRUE(s.backend.done());
     return dir.read("KAL95-U.DAT");
   }
 };

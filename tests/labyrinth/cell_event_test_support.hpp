@@ -57,7 +57,7 @@ struct CellEventFixture : UiFixture {
   void keys(int count, long gap = 10) {
     for (int i = 1; i <= count; ++i) backend.key('x', gap * i);
   }
-  bool all_input_used() const { return backend.script.empty(); }
+  bool all_input_used() const { return backend.done(); }
 
   int pixel_colour(int x, int y) const {
     const Rgb p = px(x, y);

@@ -60,7 +60,7 @@ TEST(LostInRock, EveryMemberIsLostThePartyDissolvedAndTheGameSaved) {
       s.key('a', t0);  // typed during the pause: read away before the event's own wait
     s.key('c', t0 + 200);
     EXPECT_EQ(lost_in_rock_event(g), CellEventEnd::leave(Place::TownMusic));
-    EXPECT_TRUE(s.backend.script.empty()) << c.message_wait;
+    EXPECT_TRUE(s.backend.done()) << c.message_wait;
     EXPECT_EQ(message, "岩の中にいる !!") << c.message_wait;
     EXPECT_EQ(prompt, "Click Left Button");
 

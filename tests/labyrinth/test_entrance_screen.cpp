@@ -77,7 +77,7 @@ TEST_F(EntranceTest, ExpertModeOnlyBelowFloorTwenty) {
   click(396, 250);  // the Normal play button's corner
   EXPECT_EQ(run(Place::LabyrinthEntrance), Place::ExpeditionStart);
   EXPECT_EQ(g.game_state[gs::expert_mode], 0);
-  EXPECT_TRUE(backend.queue.empty());
+  EXPECT_TRUE(backend.done());
 
   g.party_table[pt::deepest_floor] = 21;
   for (char k : std::string("9Ee")) {
@@ -115,7 +115,7 @@ TEST_F(EntranceTest, MessageTimeDialogClicksAndItsPlaceOnTheScreen) {
     key('1');
     bool looked = false;
     backend.on_idle = [&] {
-      if (backend.queue.size() != 3) return;  // the dialog waits for the click
+      if (backend.left() != 3) return;  // the dialog waits for the click
       looked = true;
       EXPECT_EQ(text(12, 8, 38), "メッセージ表示時間はいくらにしますか ?");
       EXPECT_EQ(text(56, 8, 11), "(現在  20 )");
@@ -128,9 +128,9 @@ TEST_F(EntranceTest, MessageTimeDialogClicksAndItsPlaceOnTheScreen) {
     key('1');  // 100
     EXPECT_EQ(run(Place::LabyrinthEntrance), Place::LabyrinthEntrance);
     EXPECT_EQ(g.game_state[gs::message_wait], c.wait < 0 ? 100 : c.wait) << c.x << "," << c.y;
-    EXPECT_EQ(backend.queue.empty(), c.wait < 0) << c.x << "," << c.y;
+    EXPECT_EQ(backend.done(), c.wait < 0) << c.x << "," << c.y;
     EXPECT_TRUE(looked);
-    backend.queue.clear();
+    backend.clear();
     backend.on_idle = {};
   }
 }

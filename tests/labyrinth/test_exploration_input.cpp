@@ -153,7 +153,7 @@ TEST_F(ExplorationInputTest, ClickOutsideEveryZoneWaitsAgain) {
 }
 
 TEST_F(ExplorationInputTest, KeyAndClickInOnePollTheClickDecides) {
-  backend.queue.push_back({key_event('6'), press_event(320, 100)});
+  backend.add({key_event('6'), press_event(320, 100)});
   EXPECT_EQ(run(Place::ExplorationInput), Place::MoveForward);
 }
 

@@ -39,7 +39,7 @@ TEST(ExplorationSession, ExploredCellsAreThereAtTheNextStart) {
             "9");    // save and quit
     s.press(300, 420, 50 * 12);  // the closing notice
     play(s);
-    EXPECT_TRUE(s.backend.script.empty());
+    EXPECT_TRUE(s.backend.done());
     EXPECT_EQ(s.g.party_table[pt::current_floor], 0);
   }
   Session next(dir);

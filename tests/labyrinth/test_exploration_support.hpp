@@ -17,6 +17,8 @@
 
 #include "../files/test_save_support.hpp"
 #include "../rules/party_test_support.hpp"
+#include "../support/scripted_backend.hpp"
+#include "../support/scripted_game.hpp"
 #include "game/game.hpp"
 #include "app/place_loop.hpp"
 #include "floor/floor_encoding.hpp"
@@ -32,57 +34,9 @@
 
 namespace kal::testing {
 
-// Events are handed out in order, each batch once the game has polled an
-// empty keyboard `idle_between` times since the last one (a click only while
-// click events are on). A batch of a key and a click arrives in one poll. A
-// game that waits when nothing is left fails the test instead of hanging.
-class QueueBackend final : public Backend {
- public:
-  std::deque<std::vector<InputEvent>> queue;
-  long idle = 0;
-  long idle_between = 3;
-  bool clicks_on = false;
-  int paused_ticks = 0;
-  std::function<void(int ticks)> on_pause;
-  // Called at every empty poll: a look at the screen while the game waits.
-  std::function<void()> on_idle;
-
-  void pump(std::vector<InputEvent>& out) override {
-    if (queue.empty() || idle < idle_between) return;
-    for (const InputEvent& e : queue.front())
-      if (e.kind == InputEvent::Kind::Press && !clicks_on) return;
-    for (InputEvent& e : queue.front()) out.push_back(std::move(e));
-    queue.pop_front();
-    idle = 0;
-  }
-  void idle_poll() override {
-    if (on_idle) on_idle();
-    if (++idle > 100000) throw std::runtime_error("the game waits for input nobody gives");
-  }
-  void pause_ticks(int t) override {
-    paused_ticks += t;
-    if (on_pause) on_pause(t);
-  }
-  bool wants_frames() const override { return false; }
-  void present(const Frame&) override {}
-  void text_input(bool, int, int) override {}
-  void click_events(bool on) override { clicks_on = on; }
-};
-
-inline InputEvent key_event(int k) { return {InputEvent::Kind::Key, k, {}, 0, 0, 0}; }
-inline InputEvent press_event(int x, int y) { return {InputEvent::Kind::Press, 0, {}, 0, x, y}; }
-
-struct ExplorationFixture : ::testing::Test {
-  save::testing::TempDir dir;  // the game directory (saves and explored-cell files)
-  QueueBackend backend;
-  ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
-  PosixFileSystem fs;
-  SilentMusicDevice music;
-  Runtime rt{RuntimeParts{backend, clock, fs, music, dir.path()}};
-  std::unique_ptr<Game> game = std::make_unique<Game>(rt);
-  Game& g = *game;
-
-  ExplorationFixture() {
+// The game directory (saves and explored-cell files) is the fixture's own.
+struct ExplorationFixture : ::testing::Test, OwnGameDir, ScriptedGame<QueueBackend> {
+  ExplorationFixture() : ScriptedGame(dir.path()) {
     fill_rules(g);
     add_member(g, 0);
     add_member(g, 1);
@@ -101,11 +55,9 @@ struct ExplorationFixture : ::testing::Test {
   }
   ~ExplorationFixture() override { set_fight_outcome({}); }
 
-  void key(int k) { backend.queue.push_back({key_event(k)}); }
-  void keys(const std::string& ks) {
-    for (char k : ks) key(static_cast<unsigned char>(k));
-  }
-  void click(int x, int y) { backend.queue.push_back({press_event(x, y)}); }
+  void key(int k) { backend.key(k); }
+  void keys(const std::string& ks) { backend.keys(ks); }
+  void click(int x, int y) { backend.press(x, y); }
 
   // The edge of (x, y) in direction d (0 north .. 3 west).
   float& edge(int x, int y, int d) {
@@ -135,11 +87,6 @@ struct ExplorationFixture : ::testing::Test {
   // Runs one place.
   Place run(Place p) { return run_place(g, p); }
 
-  std::string text(int col, int row, int len) const {
-    std::string bytes;
-    for (int c = col; c < col + len && c < kTextColumns; ++c) bytes += static_cast<char>(rt.text().cell(c, row).byte);
-    return utf8_from_sjis(bytes);
-  }
   int colour_at(int x, int y) const {
     const Rgb p = rt.graphics().pixels().at(x, y);
     for (int c = 0; c < 16; ++c)

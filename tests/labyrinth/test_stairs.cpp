@@ -81,7 +81,7 @@ TEST_F(StairsTest, NoLeavesThePartyOnTheStairs) {
   EXPECT_EQ(stairs_up_event(g), Place::ExplorationInput);
   EXPECT_EQ(g.party_table[pt::current_floor], 1);
   EXPECT_EQ(where(), (Position{1, 0, 0}));
-  EXPECT_TRUE(backend.queue.empty());
+  EXPECT_TRUE(backend.done());
   EXPECT_EQ(text(32, 8, 14), std::string(14, ' '));  // wiped again
 }
 

@@ -12,9 +12,8 @@
 
 namespace kal::testing {
 
+// text reads the text layer (support/scripted_game.hpp).
 struct ViewFixture : GameOnHeadless {
-  Game& g = *game;
-
   ViewFixture() {
     g.party_table[pt::party_position] = pack_position({0, 10, 10});
     g.game_state[gs::screen_mode] = 0;
@@ -54,11 +53,6 @@ struct ViewFixture : GameOnHeadless {
       for (int x = x1 + 1; x < x2; ++x)
         if (colour_at(x, y) != c) return -1;
     return c;
-  }
-  std::string text(int col, int row, int len) const {
-    std::string bytes;
-    for (int c = col; c < col + len; ++c) bytes += static_cast<char>(rt.text().cell(c, row).byte);
-    return utf8_from_sjis(bytes);
   }
 };
 

@@ -8,6 +8,7 @@
 
 #include "../floor/test_floor_support.hpp"
 #include "../labyrinth/test_exploration_support.hpp"
+#include "../support/scripted_game.hpp"
 #include "magic/spell_frame.hpp"
 #include "screen/graphics_layer.hpp"
 #include "screen/text_layer.hpp"
@@ -25,11 +26,7 @@ struct MapShot {
       if (kPalette[static_cast<std::size_t>(c)] == p) return c;
     return -1;
   }
-  std::string at(int col, int row, int len) const {
-    std::string bytes;
-    for (int c = col; c < col + len && c < kTextColumns; ++c) bytes += static_cast<char>(text.cell(c, row).byte);
-    return utf8_from_sjis(bytes);
-  }
+  std::string at(int col, int row, int len) const { return screen_text(text, col, row, len); }
   int text_colour(int col, int row) const { return text.cell(col, row).colour; }
 };
 

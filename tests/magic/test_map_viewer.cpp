@@ -156,7 +156,7 @@ TEST_F(MapViewerTest, ChoiceOfThisFloorOrAnother) {
     EXPECT_EQ(m.colour_at(216, 321), 1);
     EXPECT_EQ(m.colour_at(327, 358), 15);
     EXPECT_EQ(f.g.game_state[gs::memory_charges], c.other ? 5 : 4) << c.events.front()[0];
-    EXPECT_TRUE(f.backend.queue.empty());
+    EXPECT_TRUE(f.backend.done());
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(MapViewerTest, FloorPromptAsksAgainAndZeroCancels) {
   line("0");
   g.game_state[gs::spell_multiplier] = 3;
   open(2, 5);
-  EXPECT_TRUE(backend.queue.empty());
+  EXPECT_TRUE(backend.done());
   const MapShot& m = waits[1];
   EXPECT_EQ(m.at(31, 18, 24), "Input 1 - 5   (0 で中止)");
   EXPECT_EQ(m.text_colour(31, 18), 6);
@@ -382,7 +382,7 @@ TEST_F(MapViewerTest, ChargesOfEveryRoad) {
     f.open(c.request, c.before);
     EXPECT_EQ(f.g.game_state[gs::memory_charges], c.after) << c.road;
     EXPECT_EQ(f.g.game_state[gs::map_view_request], 0) << c.road;
-    EXPECT_TRUE(f.backend.queue.empty()) << c.road;
+    EXPECT_TRUE(f.backend.done()) << c.road;
   }
   EXPECT_EQ(exploration_command('M', false), ExplorationCommand::none);
 }
@@ -413,7 +413,7 @@ TEST_F(MapViewerTest, DetailOfferAndMarks) {
     if (c.yes) f.key(' ');
     f.open(1, 10);
     EXPECT_EQ(f.g.game_state[gs::memory_charges], c.yes ? 6 : 9) << c.events.front()[0];
-    EXPECT_TRUE(f.backend.queue.empty());
+    EXPECT_TRUE(f.backend.done());
     const MapShot& offer = f.waits.front();
     EXPECT_EQ(offer.at(56, 17, 16), "詳細を見ますか ?");
     EXPECT_EQ(offer.text_colour(56, 17), 7);

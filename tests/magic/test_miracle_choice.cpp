@@ -43,7 +43,7 @@ struct MiracleChoice : FightFixture {
       look();
     };
   }
-  void batch(std::vector<InputEvent> events) { backend.queue.push_back(std::move(events)); }
+  void batch(std::vector<InputEvent> events) { backend.add(std::move(events)); }
   float cell(int c) const { return g.game_state[c]; }
 };
 
@@ -208,7 +208,7 @@ TEST(MiracleMenu, ClicksChooseOnlyInsideTheButtons) {
     m.script({});
     const float key_choice = c.entry == 2 ? 3 : 2;
     EXPECT_EQ(m.choose(miracle), c.entry == 0 ? key_choice : static_cast<float>(c.entry)) << c.x << "," << c.y;
-    EXPECT_EQ(m.backend.queue.empty(), c.entry == 0) << c.x << "," << c.y;
+    EXPECT_EQ(m.backend.done(), c.entry == 0) << c.x << "," << c.y;
   }
 }
 
@@ -226,7 +226,7 @@ TEST(MiracleMenu, OnlyTheKeys1To3Choose) {
     m.keys(c.keys);
     m.script({});
     EXPECT_EQ(m.choose(miracle), c.choice) << c.keys;
-    EXPECT_TRUE(m.backend.queue.empty()) << c.keys;
+    EXPECT_TRUE(m.backend.done()) << c.keys;
   }
 }
 

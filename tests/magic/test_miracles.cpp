@@ -336,7 +336,7 @@ TEST(RevivalMenu, TheListAndItsButtons) {
   m.script({});
   m.work(7);
   EXPECT_TRUE(looked);
-  EXPECT_TRUE(m.backend.queue.empty());
+  EXPECT_TRUE(m.backend.done());
   EXPECT_EQ(m.status(1), 1);
   EXPECT_EQ(g.character_wide(1, wide::char_hp), 1);
   EXPECT_EQ(m.status(2), 25000);
@@ -370,7 +370,7 @@ TEST(RevivalMenu, KeysAndTheWayBack) {
     for (auto [x, y] : c.clicks) m.click(x, y);
     m.script({});
     m.work(7);
-    EXPECT_TRUE(m.backend.queue.empty()) << c.what;
+    EXPECT_TRUE(m.backend.done()) << c.what;
     EXPECT_EQ(m.status(1), c.boris) << c.what;
     EXPECT_EQ(m.status(2), c.soul) << c.what;
     EXPECT_EQ(m.colour_at(480, 113), c.back_button) << c.what;

@@ -171,7 +171,7 @@ TEST(MemberCastLine, LostAfterAPauseThatWaitedForAKeyIsYellow) {
   };
   m.cast(58, 1, 0, 1);
   EXPECT_TRUE(yellow);
-  EXPECT_TRUE(m.backend.queue.empty());
+  EXPECT_TRUE(m.backend.done());
 }
 
 TEST(SpellDispatch, WhatEachKindOfCastReaches) {

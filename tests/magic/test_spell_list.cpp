@@ -171,7 +171,7 @@ TEST_F(SpellListTest, SchoolQuestionClicksAndKeys) {
       click(c.click[0], c.click[1]);
     if (c.ignored) key('1');
     run_sps(c.band, c.band - 1);
-    EXPECT_TRUE(backend.queue.empty()) << c.what;
+    EXPECT_TRUE(backend.done()) << c.what;
     EXPECT_EQ(school(), c.school) << c.what;
     const int y = 18 * c.band;
     if (c.school == 9) {

@@ -87,7 +87,7 @@ TEST(Teleport, TheRangeOfFloorsAndTheNote) {
     EXPECT_EQ(p.ask_colour, 7) << c.what;
     EXPECT_EQ(trimmed(p.note), c.note) << c.what;
     EXPECT_EQ(trimmed(p.here), "現在は地下 " + std::to_string(static_cast<long>(c.start)) + " 階にいます") << c.what;
-    EXPECT_TRUE(m.backend.queue.empty()) << c.what;
+    EXPECT_TRUE(m.backend.done()) << c.what;
     EXPECT_EQ(g.game_state[gs::spell_request], teleport_spell) << c.what;
     EXPECT_EQ(g.party_table[pt::current_floor], c.start) << c.what;
     EXPECT_EQ(g.party_table[pt::party_position], pack_position({0, 10, 10})) << c.what;
@@ -120,7 +120,7 @@ TEST(Teleport, AnswersReadTheirFirstFiveBytesAsAWholeNumber) {
     if (!c.home) m.keys("AA");
     m.script(std::vector<float>(c.home ? 10 : 0, 0.5f));
     m.teleport();
-    EXPECT_TRUE(m.backend.queue.empty()) << c.typed;
+    EXPECT_TRUE(m.backend.done()) << c.typed;
     EXPECT_EQ(g.game_state[gs::spell_request], c.home ? 2500 : teleport_spell) << c.typed;
     EXPECT_EQ(g.party_table[pt::current_floor], c.home ? 0 : c.start) << c.typed;
     EXPECT_EQ(m.draws(), c.home ? 10 : 0) << c.typed;
@@ -203,7 +203,7 @@ TEST(Teleport, ThePickersButtonsClicksAndKeys) {
   };
   m.teleport();
   EXPECT_TRUE(north_seen);
-  EXPECT_TRUE(m.backend.queue.empty());
+  EXPECT_TRUE(m.backend.done());
   EXPECT_EQ(g.party_table[pt::party_position], pack_position({0, 11, 19}));
   EXPECT_EQ(m.text(25, 17, 32), "東にいくつの地点へ移動しますか ?");
   EXPECT_EQ(m.text(17, 17, 8), std::string(8, ' '));

@@ -51,17 +51,8 @@ class LandingFileSystem final : public FileSystem {
   PosixFileSystem inner_;
 };
 
-struct CampGame {
-  save::testing::TempDir dir;
-  StepBackend backend;
-  ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
-  LandingFileSystem fs;
-  SilentMusicDevice music;
-  Runtime rt{RuntimeParts{backend, clock, fs, music, dir.path()}};
-  std::unique_ptr<Game> game = std::make_unique<Game>(rt);
-  Game& g = *game;
-
-  explicit CampGame(const std::vector<int>& party = {0, 1, 2}) {
+struct CampGame : OwnGameDir, ScriptedGame<StepBackend, LandingFileSystem> {
+  explicit CampGame(const std::vector<int>& party = {0, 1, 2}) : ScriptedGame(dir.path()) {
     static_cast<GameTables&>(g) = character_menu_state(party);
     fill_guild_tables(g);
     fill_item_words(g);
@@ -77,12 +68,6 @@ struct CampGame {
   void keys(const std::string& ks) { backend.keys(ks); }
   void click(int x, int y) { backend.click(x, y); }
 
-  std::string text(int col, int row, int len) const {
-    std::string bytes;
-    for (int c = col; c < col + len && c < kTextColumns; ++c) bytes += static_cast<char>(rt.text().cell(c, row).byte);
-    return utf8_from_sjis(bytes);
-  }
-  std::string row(int r) const { return text(0, r, kTextColumns); }
   int text_colour(int col, int row) const { return rt.text().cell(col, row).colour; }
   // The palette colour of a pixel, -1 for none.
   int pixel(int x, int y) const {

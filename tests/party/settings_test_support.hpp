@@ -22,7 +22,7 @@ struct SettingsFixture : TownFixture {
 
   // A line typed into the next line input, then Enter.
   void line(const std::string& utf8) {
-    backend.script.push_back({next_event++, {InputEvent::Kind::Text, 0, utf8, 0, 0, 0}});
+    backend.add({text_event(utf8)}, next_event++);
     key(key::enter);
   }
   // Whether the graphics layer shows the UTF-8 text `utf8` at (x, y).
@@ -45,7 +45,7 @@ struct SettingsFixture : TownFixture {
   }
   std::string prefix() const { return g.music_path_prefix(); }
   // Drops the events no wait took.
-  void drop_untaken() { backend.script.clear(); }
+  void drop_untaken() { backend.clear(); }
 };
 
 struct SettingsTest : ::testing::Test, SettingsFixture {};

@@ -16,7 +16,6 @@ namespace kal::testing {
 namespace {
 
 struct CampCall : GameOnHeadless {
-  Game& g = *game;
   std::map<std::string, std::string> shots;  // name: the text layer in UTF-8
 
   CampCall(const std::string& script, const std::vector<int>& party) : GameOnHeadless(parse_script(script)) {

@@ -27,7 +27,7 @@ TEST(CharacterMenuSession, GoldGivenAndItemsGivenOrDiscardedInThePubAreSaved) {
       for (char k : ks) s.key(k, n += 3);
     };
     const auto line = [&](const std::string& text) {
-      s.backend.script.push_back({n += 3, {InputEvent::Kind::Text, 0, text, 0, 0, 0}});
+      s.backend.add({text_event(text)}, n += 3);
       s.key(key::enter, n += 3);
     };
     keys("1");                // the pub
@@ -43,7 +43,7 @@ TEST(CharacterMenuSession, GoldGivenAndItemsGivenOrDiscardedInThePubAreSaved) {
     keys("0" "0" "9");        // back to the pub, out, save and quit
     s.press(300, 420, n + 10);
     play(s);
-    EXPECT_TRUE(s.backend.script.empty());
+    EXPECT_TRUE(s.backend.done());
   }
   Session next(dir);
   next.key('#', 1);

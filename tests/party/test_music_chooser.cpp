@@ -146,21 +146,16 @@ struct NotingFileSystem final : ForwardingFileSystem {
 // With no set anywhere: 36 tests in set order in MIDI, then 36 in WAVE.
 TEST(MusicDetection, TestsEverySetInOrderThenTheOtherFormat) {
   save::testing::TempDir dir;
-  ScheduledBackend backend;
-  ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
-  NotingFileSystem fs;
-  SilentMusicDevice music;
-  Runtime rt{RuntimeParts{backend, clock, fs, music, dir.path()}};
-  auto game = std::make_unique<Game>(rt);
-  Game& g = *game;
+  ScriptedGame<ScriptedBackend, NotingFileSystem> s(dir.path());
+  Game& g = s.g;
   fill_rules(g);
   g.music_path_prefix() = "C:\\RPGBGM\\1";
-  backend.key('0', 1);
+  s.backend.key('0', 1);
   WAVC(g);
   std::vector<std::string> expected;
   for (const char* ext : {"MID", "WAV"})
     for (int s = 0; s < music_set_count; ++s) expected.push_back(music_set_character(s) + "-CITY." + ext);
-  EXPECT_EQ(fs.tested, expected);
+  EXPECT_EQ(s.fs.tested, expected);
   EXPECT_EQ(g.game_state[gs::music_format], 1);
 }
 

@@ -12,6 +12,8 @@
 #include <stdexcept>
 
 #include "../files/test_save_support.hpp"
+#include "../support/scripted_backend.hpp"
+#include "../support/scripted_game.hpp"
 #include "app/place_loop.hpp"
 #include "combat/chest.hpp"
 #include "combat/fight.hpp"
@@ -33,33 +35,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Hands the game one event each time it has found no input twice; when it
-// waits with nothing left, SweepWaits says whether a line was being edited.
-class SweepBackend final : public Backend {
- public:
-  std::deque<InputEvent> queue;
-
-  void pump(std::vector<InputEvent>& out) override {
-    if (queue.empty() || idle_ < 2) return;
-    if (queue.front().kind == InputEvent::Kind::Press && !clicks_on_) return;
-    out.push_back(queue.front());
-    queue.pop_front();
-    idle_ = 0;
+// One event at a time, each once the game has found no input twice; a
+// press waits until click events are on. When the game waits with nothing
+// left, SweepWaits says whether a line was being edited.
+struct SweepBackend : ScriptedBackend {
+  SweepBackend() {
+    in_turn(2, Closed::hold);
+    give_up_after = 100000;
+    when_used_up = [this] { throw SweepWaits{text_on}; };
   }
-  void idle_poll() override {
-    if (queue.empty()) throw SweepWaits{text_on_};
-    if (++idle_ > 100000) throw std::runtime_error("an event the game never takes");
-  }
-  void pause_ticks(int) override {}
-  bool wants_frames() const override { return false; }
-  void present(const Frame&) override {}
-  void text_input(bool on, int, int) override { text_on_ = on; }
-  void click_events(bool on) override { clicks_on_ = on; }
-
- private:
-  long idle_ = 0;
-  bool text_on_ = false;
-  bool clicks_on_ = false;
 };
 
 // A game directory: the shipped data files under a reliability fixture.
@@ -78,26 +62,14 @@ class FixtureDir {
 };
 
 // One run of the game on a fixture's directory.
-struct SweepGame {
-  SweepBackend backend;
-  ManualClock clock{LocalTime{2026, 12, 31, 23, 59, 0}};
-  PosixFileSystem posix;
-  SilentMusicDevice music;
-  std::unique_ptr<Runtime> rt_ptr;
-  std::unique_ptr<Game> game;
+struct SweepGame : ScriptedGame<SweepBackend> {
+  explicit SweepGame(const fs::path& dir) : ScriptedGame(dir, LocalTime{2026, 12, 31, 23, 59, 0}) {}
 
-  explicit SweepGame(const fs::path& dir)
-      : rt_ptr(std::make_unique<Runtime>(RuntimeParts{backend, clock, posix, music, dir})),
-        game(std::make_unique<Game>(*rt_ptr)) {}
-  Game& g() { return *game; }
-
-  void key(int k) { backend.queue.push_back({InputEvent::Kind::Key, k, {}, 0, 0, 0}); }
-  void keys(const std::string& ks) {
-    for (unsigned char k : ks) key(k);
-  }
-  void click(int x, int y) { backend.queue.push_back({InputEvent::Kind::Press, 0, {}, 0, x, y}); }
+  void key(int k) { backend.key(k); }
+  void keys(const std::string& ks) { backend.keys(ks); }
+  void click(int x, int y) { backend.press(x, y); }
   void line(const std::string& utf8) {
-    if (!utf8.empty()) backend.queue.push_back({InputEvent::Kind::Text, 0, utf8, 0, 0, 0});
+    if (!utf8.empty()) backend.add({text_event(utf8)});
     key(key::enter);
   }
 };
@@ -118,15 +90,15 @@ const LoadedFixture& loaded(const std::string& name) {
     l.dir = std::make_unique<FixtureDir>(name);
     SweepGame s(l.dir->path());
     try {
-      run_places(s.g(), Place::StartUp);
+      run_places(s.g, Place::StartUp);
       ADD_FAILURE() << name << ": the start-up ended without a wait";
     } catch (const SweepWaits&) {
     }
     EXPECT_FALSE(s.rt_ptr->fatal_shown()) << name;
     EXPECT_EQ(s.rt_ptr->text_dump_utf8().find("Error Type"), std::string::npos) << name << ": the data error";
     l.screen = s.rt_ptr->text_dump_utf8();
-    l.tables = s.g();
-    l.simple_shop_display = s.g().simple_shop_display;
+    l.tables = s.g;
+    l.simple_shop_display = s.g.simple_shop_display;
   }
   return l;
 }
@@ -157,12 +129,12 @@ void sweep(const Prompt& p) {
   SweepLog log(p.name);
   for (const std::string& line : hostile_corpus()) {
     SweepGame s(l.dir->path());
-    static_cast<GameTables&>(s.g()) = l.tables;
-    s.g().simple_shop_display = l.simple_shop_display;
+    static_cast<GameTables&>(s.g) = l.tables;
+    s.g.simple_shop_display = l.simple_shop_display;
     p.reach(s);
-    const GameTables before = s.g();
+    const GameTables before = s.g;
     s.line(line);
-    const LineOutcome o = sweep_line(p.name, line, s.g(), [&] { p.run(s); });
+    const LineOutcome o = sweep_line(p.name, line, s.g, [&] { p.run(s); });
     EXPECT_FALSE(s.rt_ptr->fatal_shown()) << p.name << " \"" << line << "\"";
     if (p.check) p.check(s, before, line, o);
     if (std::getenv("KAL_SWEEP_SHOW")) std::cout << "=== " << line << "\n" << s.rt_ptr->text_dump_utf8() << "\n";
@@ -172,12 +144,12 @@ void sweep(const Prompt& p) {
 
 // --- the town ----------------------------------------------------------------------
 
-void run_from(SweepGame& s, Place p) { run_places(s.g(), p); }
+void run_from(SweepGame& s, Place p) { run_places(s.g, p); }
 
 // Spell 1 (a healing spell with a multiplier) known by the first member,
 // with points, and spells typed by name.
 void typed_caster(SweepGame& s) {
-  Game& g = s.g();
+  Game& g = s.g;
   g.field(0, fld::character_identity_code) = 107;
   every_spell(g, 0);
   g.option_digits() = 1;
@@ -186,7 +158,7 @@ void typed_caster(SweepGame& s) {
 // The gold of two members only moves between them, within 0 and the
 // largest purse.
 void gold_moved(SweepGame& s, const GameTables& before, int giver, int receiver, const std::string& line) {
-  const double a = s.g().character_wide(giver, wide::char_gold), b = s.g().character_wide(receiver, wide::char_gold);
+  const double a = s.g.character_wide(giver, wide::char_gold), b = s.g.character_wide(receiver, wide::char_gold);
   EXPECT_GE(a, 0) << line;
   EXPECT_LE(b, 3e12) << line;
   EXPECT_EQ(a + b, before.character_wide(giver, wide::char_gold) + before.character_wide(receiver, wide::char_gold))
@@ -201,10 +173,10 @@ TEST(LinePromptSweep, GuildName) {
          [](SweepGame& s) { run_from(s, Place::Guild); },
          [](SweepGame& s, const GameTables&, const std::string& line, LineOutcome o) {
            // The name is cut to 12 bytes; an empty line asks again.
-           EXPECT_LE(s.g().character_names[6].size(), 12u) << line;
-           EXPECT_TRUE(whole_sjis(s.g().character_names[6])) << line;
+           EXPECT_LE(s.g.character_names[6].size(), 12u) << line;
+           EXPECT_TRUE(whole_sjis(s.g.character_names[6])) << line;
            if (line == " 12 ") {
-             EXPECT_EQ(s.g().character_names[6], "12");
+             EXPECT_EQ(s.g.character_names[6], "12");
            }
            if (line.empty()) {
              EXPECT_EQ(o, LineOutcome::asked_again);
@@ -216,13 +188,13 @@ TEST(LinePromptSweep, GuildRename) {
   sweep({"guild: renaming", "town_six", [](SweepGame& s) { s.keys("211"); },
          [](SweepGame& s) { run_from(s, Place::Guild); },
          [](SweepGame& s, const GameTables& before, const std::string& line, LineOutcome) {
-           EXPECT_LE(s.g().character_names[0].size(), 12u) << line;
-           EXPECT_TRUE(whole_sjis(s.g().character_names[0])) << line;
+           EXPECT_LE(s.g.character_names[0].size(), 12u) << line;
+           EXPECT_TRUE(whole_sjis(s.g.character_names[0])) << line;
            if (line == "ABCDEFGHIJKLM") {
-             EXPECT_EQ(s.g().character_names[0], "ABCDEFGHIJKL");
+             EXPECT_EQ(s.g.character_names[0], "ABCDEFGHIJKL");
            }
            if (line.empty()) {
-             EXPECT_EQ(s.g().character_names[0], before.character_names[0]);
+             EXPECT_EQ(s.g.character_names[0], before.character_names[0]);
            }
          }});
 }
@@ -269,13 +241,13 @@ TEST(LinePromptSweep, CharacterMenuMultiplier) {
            s.key('1');
            s.click(400, 106);
            s.key('S');
-           s.line(utf8_from_sjis(s.g().spell_names[1]));
+           s.line(utf8_from_sjis(s.g.spell_names[1]));
            s.key('2');  // on the second member
          },
          [](SweepGame& s) { run_from(s, Place::Town); },
          [](SweepGame& s, const GameTables& before, const std::string& line, LineOutcome) {
            // Spell points are paid whole and never go below 0.
-           const float left = s.g().field(0, fld::spell_points(0, 1));
+           const float left = s.g.field(0, fld::spell_points(0, 1));
            EXPECT_GE(left, 0) << line;
            EXPECT_LE(left, before.field(0, fld::spell_points(0, 1))) << line;
          }});
@@ -313,13 +285,13 @@ TEST(LinePromptSweep, FightMultiplier) {
   sweep({"fight: multiplier", "deep_floor",
          [fight](SweepGame& s) {
            *fight = {};
-           fight->set_up(s.g(), 2, 34);
+           fight->set_up(s.g, 2, 34);
          },
-         [fight](SweepGame& s) { multiplier_check(s.g(), fight->f); },
+         [fight](SweepGame& s) { multiplier_check(s.g, fight->f); },
          [](SweepGame& s, const GameTables&, const std::string& line, LineOutcome) {
            // A stored cast is 1000 x the slot (0 here) + a multiplier of at
            // most 10.
-           const float cast = s.g().member_record(0, mr::pending_cast);
+           const float cast = s.g.member_record(0, mr::pending_cast);
            EXPECT_LE(cast, 10) << line;
          }});
 }
@@ -329,9 +301,9 @@ TEST(LinePromptSweep, FightSpellName) {
   sweep({"fight: spell name", "deep_floor",
          [fight](SweepGame& s) {
            *fight = {};
-           fight->set_up(s.g(), 2, 0);
+           fight->set_up(s.g, 2, 0);
          },
-         [fight](SweepGame& s) { spell_command(s.g(), fight->f); }});
+         [fight](SweepGame& s) { spell_command(s.g, fight->f); }});
 }
 
 TEST(LinePromptSweep, ChestTrapName) {
@@ -339,20 +311,20 @@ TEST(LinePromptSweep, ChestTrapName) {
   sweep({"chest: trap name", "deep_floor",
          [fight](SweepGame& s) {
            *fight = {};
-           fight->set_up(s.g(), 0, 0);
+           fight->set_up(s.g, 0, 0);
            fight->f.chest_trap = 6;
-           s.g().party_table[pt::current_floor] = 12;
+           s.g.party_table[pt::current_floor] = 12;
            s.key('1');
          },
-         [fight](SweepGame& s) { disarm_chest(s.g(), fight->f); }});
+         [fight](SweepGame& s) { disarm_chest(s.g, fight->f); }});
 }
 
 // --- the labyrinth --------------------------------------------------------------------
 
 // The party's floor built as the expedition builds it.
 void floor_built(SweepGame& s) {
-  s.g().game_state[gs::floor_left] = 0;
-  FLREAD(s.g());
+  s.g.game_state[gs::floor_left] = 0;
+  FLREAD(s.g);
 }
 
 // The teleport cast by the second member from the party's floor.
@@ -360,16 +332,16 @@ Prompt teleport_prompt(const char* name, const char* fixture) {
   return {name, fixture,
           [](SweepGame& s) {
             floor_built(s);
-            Game& g = s.g();
+            Game& g = s.g;
             g.game_state[gs::spell_request] = 51;
             g.game_state[gs::spell_target] = 100;
             g.game_state[gs::spell_multiplier] = 1;
           },
-          [](SweepGame& s) { SPL(s.g()); },
+          [](SweepGame& s) { SPL(s.g); },
           [](SweepGame& s, const GameTables& before, const std::string& line, LineOutcome) {
             // Floor 0 is the way back to town; any other floor lies in the
             // offered range, never the deepest floor reached.
-            const float floor = s.g().party_table[pt::current_floor];
+            const float floor = s.g.party_table[pt::current_floor];
             EXPECT_GE(floor, 0) << line;
             if (floor != before.party_table[pt::current_floor]) {
               EXPECT_LT(floor, before.party_table[pt::deepest_floor]) << line;
@@ -387,28 +359,28 @@ TEST(LinePromptSweep, MapViewerFloor) {
   sweep({"floor map: another floor", "deep_floor",
          [](SweepGame& s) {
            floor_built(s);
-           s.g().game_state[gs::map_view_request] = 2;
-           s.g().game_state[gs::memory_charges] = 3;
+           s.g.game_state[gs::map_view_request] = 2;
+           s.g.game_state[gs::memory_charges] = 3;
            s.key('1');
          },
-         [](SweepGame& s) { SPL(s.g()); }});
+         [](SweepGame& s) { SPL(s.g); }});
 }
 
 TEST(LinePromptSweep, MysteryShopGoldToExperience) {
   sweep({"mystery shop: gold to experience", "deep_floor",
          [](SweepGame& s) {
            floor_built(s);
-           s.g().game_state[gs::mystery_shop_kind] = 1;
+           s.g.game_state[gs::mystery_shop_kind] = 1;
            s.keys("1y");
          },
-         [](SweepGame& s) { mystery_shop(s.g()); },
+         [](SweepGame& s) { mystery_shop(s.g); },
          [](SweepGame& s, const GameTables& before, const std::string& line, LineOutcome) {
-           const double gold = s.g().character_wide(0, wide::char_gold);
+           const double gold = s.g.character_wide(0, wide::char_gold);
            EXPECT_GE(gold, 0) << line;
            if (line == "9999") {
              EXPECT_EQ(gold, before.character_wide(0, wide::char_gold) - 9999);
            }
-           EXPECT_EQ(gold + s.g().character_wide(0, wide::char_experience),
+           EXPECT_EQ(gold + s.g.character_wide(0, wide::char_experience),
                      before.character_wide(0, wide::char_gold) + before.character_wide(0, wide::char_experience))
                << line;
          }});
@@ -418,13 +390,13 @@ TEST(LinePromptSweep, MysteryShopSpellPoints) {
   sweep({"mystery shop: spell points", "deep_floor",
          [](SweepGame& s) {
            floor_built(s);
-           s.g().field(0, fld::spell_points(0, 1)) = 0;
-           s.g().game_state[gs::mystery_shop_kind] = 5;
+           s.g.field(0, fld::spell_points(0, 1)) = 0;
+           s.g.game_state[gs::mystery_shop_kind] = 5;
            s.keys("1211");  // member, spell points, holy, level 1
          },
-         [](SweepGame& s) { mystery_shop(s.g()); },
+         [](SweepGame& s) { mystery_shop(s.g); },
          [](SweepGame& s, const GameTables&, const std::string& line, LineOutcome) {
-           const float points = s.g().field(0, fld::spell_points(0, 1));
+           const float points = s.g.field(0, fld::spell_points(0, 1));
            EXPECT_GE(points, 0) << line;
            EXPECT_LE(points, 99) << line;
            EXPECT_EQ(points, INT(points)) << line;

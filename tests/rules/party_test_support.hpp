@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/scripted_game.hpp"
 #include "game/game.hpp"
 #include "screen/clock.hpp"
 #include "screen/file_system.hpp"
@@ -56,15 +57,11 @@ inline void set_attributes(GameTables& t, int s, const std::vector<int>& values)
 }
 
 // A Game on the headless runtime; the tables start as at start-up.
-struct GameOnHeadless {
-  HeadlessBackend backend;
-  ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
-  PosixFileSystem fs;
-  SilentMusicDevice music;
-  Runtime rt{RuntimeParts{backend, clock, fs, music, std::filesystem::temp_directory_path()}};
-  std::unique_ptr<Game> game = std::make_unique<Game>(rt);
-
-  explicit GameOnHeadless(std::vector<ScriptEvent> script = {}) : backend(std::move(script)) { fill_rules(*game); }
+struct GameOnHeadless : ScriptedGame<HeadlessBackend> {
+  explicit GameOnHeadless(std::vector<ScriptEvent> script = {})
+      : ScriptedGame(std::filesystem::temp_directory_path(), test_start_time, std::move(script)) {
+    fill_rules(*game);
+  }
 };
 
 }  // namespace kal::testing

@@ -41,11 +41,7 @@ struct HpUpkeepTest : ::testing::Test {
     int n = 1;
     for (float item : items) give_item(g, s, n++, item, testing::identified);
   }
-  std::string text(int col, int row, int n) const {
-    std::string s;
-    for (int c = col; c < col + n; ++c) s += static_cast<char>(h.rt.text().cell(c, row).byte);
-    return s;
-  }
+  std::string text(int col, int row, int n) const { return testing::screen_bytes(h.rt, col, row, n); }
 };
 
 TEST_F(HpUpkeepTest, OneStepForOneMember) {

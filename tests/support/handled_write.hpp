@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../ui/ui_test_support.hpp"
+#include "scripted_game.hpp"
 #include "write_point_sweep.hpp"
 #include "game/game.hpp"
 #include "screen/window_closed.hpp"
@@ -21,9 +22,10 @@ namespace kal::testing {
 
 // A game on a file system of the test's, whose runs start from the same
 // tables (a fresh copy, when asked) and the same generator.
-struct GameOnFiles {
-  GameOnFiles(FileSystem& fs, const GameTables& tables)
-      : rt{RuntimeParts{backend, clock, fs, music, sweep_dir}}, tables_(std::make_unique<GameTables>(tables)) {
+struct GameOnFiles : ScriptedGame<ScriptedBackend, SwitchedFileSystem> {
+  GameOnFiles(FileSystem& files, const GameTables& tables)
+      : ScriptedGame(sweep_dir, LocalTime{2026, 12, 1, 10, 0, 0}), tables_(std::make_unique<GameTables>(tables)) {
+    fs.target = &files;
     static_cast<GameTables&>(g) = *tables_;
     start_rng_ = g.rng;
   }
@@ -32,22 +34,14 @@ struct GameOnFiles {
   void restart(bool fresh_tables) {
     if (fresh_tables) static_cast<GameTables&>(g) = *tables_;
     g.rng = start_rng_;
-    backend.script.clear();
+    backend.clear();
     backend.give_up_after = backend.idle_polls + 10000;
   }
 
-  ScheduledBackend backend;
-  ManualClock clock{LocalTime{2026, 12, 1, 10, 0, 0}};
-  SilentMusicDevice music;
-  Runtime rt;
 
  private:
-  std::unique_ptr<Game> game_ = std::make_unique<Game>(rt);
   std::unique_ptr<GameTables> tables_;
   Rng start_rng_;
-
- public:
-  Game& g = *game_;
 };
 
 struct HandledWrite {
@@ -91,7 +85,7 @@ struct HandledWrite {
     next_failure_ = 0;
     seen_ = 0;
     run_ = &r;
-    ScheduledBackend& backend = game_.backend;
+    ScriptedBackend& backend = game_.backend;
     long answered_at = backend.idle_polls;
     backend.on_pump = [&](long idle) {
       if (idle <= answered_at) return;  // not waiting yet, or the answer not taken yet
@@ -102,8 +96,7 @@ struct HandledWrite {
       w.nothing_open = !game_.rt.files().is_open();
       r.waits.push_back(std::move(w));
       const bool close = close_in_last_wait && r.waits.size() == failures_.size();
-      backend.script.push_back({idle, close ? InputEvent{InputEvent::Kind::Quit, 0, {}, 0, 0, 0}
-                                             : InputEvent{InputEvent::Kind::Key, 'k', {}, 0, 0, 0}});
+      backend.add({close ? quit_event() : key_event('k')}, idle);
     };
     try {
       op(g);
@@ -186,24 +179,6 @@ struct HandledWrite {
   const DirFiles before;
 };
 
-// A file system that passes every call to the one it is pointed at.
-class SwitchedFileSystem final : public FileSystem {
- public:
-  FileSystem* target = nullptr;
-  int read_all(const std::filesystem::path& f, std::string& out) override { return target->read_all(f, out); }
-  int create_new(const std::filesystem::path& f, Handle& h) override { return target->create_new(f, h); }
-  int write_all(Handle h, std::string_view b) override { return target->write_all(h, b); }
-  int sync(Handle h) override { return target->sync(h); }
-  int close(Handle h) override { return target->close(h); }
-  int rename(const std::filesystem::path& a, const std::filesystem::path& b) override { return target->rename(a, b); }
-  int sync_dir(const std::filesystem::path& d) override { return target->sync_dir(d); }
-  int unlink(const std::filesystem::path& f) override { return target->unlink(f); }
-  bool exists(const std::filesystem::path& f) override { return target->exists(f); }
-  int list_dir(const std::filesystem::path& d, std::vector<std::string>& names) override {
-    return target->list_dir(d, names);
-  }
-};
-
 // One game for the crash sweeps of a whole game step (write_point_sweep.hpp):
 // each run of op() starts from the same tables and generator, on the file
 // system the sweep gives it, and finds `answer` typed at each of its waits.
@@ -214,9 +189,9 @@ struct SweptGame {
     return [this, step = std::move(step)](FileSystem& fs) {
       files_.target = &fs;
       game_.restart(true);
-      ScheduledBackend& backend = game_.backend;
+      ScriptedBackend& backend = game_.backend;
       backend.on_pump = [this, &backend](long idle) {
-        if (backend.script.empty()) backend.key(answer_, idle);
+        if (backend.done()) backend.key(answer_, idle);
       };
       step(game_.g);
       game_.rt.files().close_all();  // the game would go on; after a crash the disk is frozen anyway

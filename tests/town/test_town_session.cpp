@@ -40,7 +40,7 @@ TEST(TownSession, PartyPutTogetherInThePubIsThereAtTheNextStart) {
       s.key(k, ++n);
     s.press(300, 420, n + 10);  // the closing notice
     play(s);
-    EXPECT_TRUE(s.backend.script.empty());
+    EXPECT_TRUE(s.backend.done());
     EXPECT_EQ(s.g.party_table[pt::party_size], 2);
   }
   Session next(dir);

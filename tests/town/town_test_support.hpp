@@ -21,21 +21,14 @@ namespace kal::testing {
 
 inline constexpr int good = 1, neutral = 2, evil = 3;
 
-struct TownFixture {
-  save::testing::TempDir dir;
-  ScheduledBackend backend;
-  ManualClock clock{LocalTime{2026, 1, 1, 12, 0, 0}};
-  PosixFileSystem posix;
-  FaultyFileSystem fs{posix};  // passes everything through until a test arms a fault
-  SilentMusicDevice music;
-  Runtime rt{RuntimeParts{backend, clock, fs, music, dir.path()}};
-  std::unique_ptr<Game> game = std::make_unique<Game>(rt);
-  Game& g = *game;
+// In a game directory of its own, on a file system that passes everything
+// through until a test arms a fault.
+struct TownFixture : OwnGameDir, ScriptedGame<ScriptedBackend, FaultyFileSystem> {
   long next_event = 1;  // from 1: an event due at the first poll would come before clicks are on
 
   std::map<long, std::function<void()>> looks;
 
-  TownFixture() {
+  TownFixture() : ScriptedGame(dir.path()) {
     backend.on_pump = [this](long idle) {
       for (auto it = looks.begin(); it != looks.end() && it->first <= idle;) {
         const std::function<void()> look = it->second;
@@ -73,7 +66,7 @@ struct TownFixture {
     for (char k : ks) key(static_cast<unsigned char>(k));
   }
   void click(int x, int y) { backend.press(x, y, next_event++); }
-  bool all_taken() const { return backend.script.empty(); }
+  bool all_taken() const { return backend.done(); }
   // Runs `look` in the wait that takes the next event, before it is taken.
   void look_before_next(std::function<void()> look) { looks[next_event] = std::move(look); }
 
@@ -83,12 +76,6 @@ struct TownFixture {
     dir.write(relative, "x");
   }
 
-  std::string text(int col, int row, int len) const {
-    std::string bytes;
-    for (int c = col; c < col + len && c < kTextColumns; ++c) bytes += static_cast<char>(rt.text().cell(c, row).byte);
-    return utf8_from_sjis(bytes);
-  }
-  int colour(int col, int row) const { return rt.text().cell(col, row).colour; }
   Rgb px(int x, int y) const { return rt.graphics().pixels().at(x, y); }
   // Whether any pixel of the rectangle shows palette colour c.
   bool any_pixel(int x1, int y1, int x2, int y2, int c) const {

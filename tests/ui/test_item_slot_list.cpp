@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "../support/scripted_game.hpp"
 #include "game/game.hpp"
 #include "ui/item_slot_list.hpp"
 #include "screen/fake_backend.hpp"
@@ -16,16 +17,10 @@
 namespace kal {
 namespace {
 
-struct SlotListFixture : ::testing::Test {
-  testing::FakeBackend backend;
-  ManualClock clock{LocalTime{2026, 1, 1, 0, 0, 0}};
-  PosixFileSystem fs;
-  SilentMusicDevice music;
-  Runtime rt{RuntimeParts{backend, clock, fs, music, std::filesystem::temp_directory_path()}};
-  std::unique_ptr<Game> game = std::make_unique<Game>(rt);
+struct SlotListFixture : ::testing::Test, testing::ScriptedGame<testing::FakeBackend> {
   static constexpr int who = 3;
 
-  SlotListFixture() {
+  SlotListFixture() : ScriptedGame(std::filesystem::temp_directory_path(), LocalTime{2026, 1, 1, 0, 0, 0}) {
     fill_item_words(*game);
     game->game_state[gs::current_character] = who;
   }
@@ -34,11 +29,7 @@ struct SlotListFixture : ::testing::Test {
     game->field(who, fld::item_slot(n)) = item;
     game->field(who, fld::item_flags(n)) = flags + 15;
   }
-  std::string row(int r) const {
-    std::string s;
-    for (int c = 0; c < 80; ++c) s += static_cast<char>(rt.text().cell(c, r).byte);
-    return s;
-  }
+  std::string row(int r) const { return testing::screen_bytes(rt, 0, r, kTextColumns); }
   // A blank row with texts at the given columns.
   static std::string blank_with(std::initializer_list<std::pair<int, std::string>> texts) {
     std::string s(80, ' ');

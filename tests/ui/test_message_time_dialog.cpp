@@ -200,7 +200,7 @@ TEST(MessageTimeDialog, LowerDialogClearsItsAreaAndLeavesTheSavedValue) {
   message_time_dialog(f.g);
   EXPECT_EQ(f.g.game_state[gs::message_wait], 0);
   EXPECT_EQ(f.g.party_table[pt::saved_message_wait], 2000);
-  EXPECT_TRUE(f.backend.script.empty());
+  EXPECT_TRUE(f.backend.done());
   EXPECT_EQ(f.text(0, 7, 16), "above the dialog");
   for (int r = 8; r <= 23; ++r) EXPECT_TRUE(f.row_blank(r, 0, 78)) << r;
   // Opened over (30,140)-(639,431), closed over (13,140)-(630,431).

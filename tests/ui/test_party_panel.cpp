@@ -28,11 +28,7 @@ struct PartyPanelTest : ::testing::Test {
     g.character_wide(s, wide::char_max_hp) = max;
     g.member_record(static_cast<int>(g.party_table[pt::party_size]) - 1, mr::member_ac) = 10;
   }
-  std::string text(int col, int row, int n) const {
-    std::string s;
-    for (int c = col; c < col + n; ++c) s += static_cast<char>(h.rt.text().cell(c, row).byte);
-    return s;
-  }
+  std::string text(int col, int row, int n) const { return testing::screen_bytes(h.rt, col, row, n); }
   Rgb px(int x, int y) const { return h.rt.graphics().pixels().at(x, y); }
   // The last x of the bar on the middle pixel row of position k's box.
   int bar_end(int k) const {

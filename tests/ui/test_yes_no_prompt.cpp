@@ -22,7 +22,7 @@ Outcome answer_after(const std::function<void(UiFixture&)>& first) {
   first(f);
   f.backend.key('n', 6);
   yes_no_prompt(f.g);
-  return {f.g.input_key, f.backend.script.empty()};
+  return {f.g.input_key, f.backend.done()};
 }
 
 TEST(YesNoPrompt, ClicksOnTheOutlinesAnswer) {
