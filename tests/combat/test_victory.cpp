@@ -24,7 +24,7 @@ struct VictoryTest : FightFixture {
       s.row9 = text(28, 9, 22);
       s.row11 = text(26, 11, 54);
       for (int c = 26; c < 66; ++c) s.colours11.push_back(rt.text().cell(c, 11).colour);
-      for (int c = 35; c < 66; ++c) s.bytes_from_35 += static_cast<char>(rt.text().cell(c, 11).byte);
+      s.bytes_from_35 = screen_bytes(rt, 35, 11, 31);
       shots.push_back(s);
     };
   }

@@ -131,11 +131,7 @@ struct HandledWrite {
   }
 
  private:
-  std::string message_row() const {
-    std::string m;
-    for (int c = 22; c < 50; ++c) m += static_cast<char>(game_.rt.text().cell(c, 23).byte);
-    return m;
-  }
+  std::string message_row() const { return screen_bytes(game_.rt, 22, 23, 28); }
   // The watcher: the points of the file, counted per attempt; the temporary
   // at each point of the unfailed run, and at each failure held to it.
   int watch(const std::string& f) {

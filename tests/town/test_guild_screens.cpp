@@ -24,9 +24,7 @@ struct GuildPlay : testing::GuildFixture {
   }
   // `len` cells from (col, row) of the screen seen before event i, as UTF-8.
   std::string seen(std::size_t i, int col, int row, int len = kTextColumns) const {
-    std::string bytes;
-    for (int c = col; c < col + len && c < kTextColumns; ++c) bytes += static_cast<char>(screens.at(i).cell(c, row).byte);
-    return utf8_from_sjis(bytes);
+    return testing::screen_text(screens.at(i), col, row, len);
   }
   float f(int slot, int field) const { return g.character_fields(slot, field); }
   std::vector<float> attributes(int slot) const {
