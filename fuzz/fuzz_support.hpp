@@ -150,7 +150,7 @@ class FeedBackend final : public Backend {
 class CountingMusicDevice final : public MusicDevice {
  public:
   int held = 0;
-  int load(const std::filesystem::path&) override {
+  int load(const std::string&) override {
     ++held;
     return ++next_;
   }

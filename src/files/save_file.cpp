@@ -1,5 +1,6 @@
 #include "files/save_file.hpp"
 
+#include <filesystem>
 #include <vector>
 
 #include "files/save_prepare.hpp"

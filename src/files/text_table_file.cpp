@@ -1,6 +1,7 @@
 #include "files/text_table_file.hpp"
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 

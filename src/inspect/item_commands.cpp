@@ -9,6 +9,7 @@
 // "F k n f price" per row k (0..17): item number, price factor and price.
 // Scroll names need the spell names of the text table file KALDER-S.DAT: it is
 // read from the game directory, DIR or else the one kalderon uses.
+#include <filesystem>
 #include <memory>
 #include <string>
 

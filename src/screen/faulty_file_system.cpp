@@ -1,4 +1,6 @@
 #include "screen/faulty_file_system.hpp"
+#include <filesystem>
+
 
 namespace kal {
 

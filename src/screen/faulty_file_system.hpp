@@ -4,6 +4,7 @@
 // with the 0x1A end byte, the fsync, the rename, and (for completeness) the
 // create, the read, the close and the directory sync. Every armed fault fires
 // once and is then disarmed, so a retry after it succeeds.
+#include <filesystem>
 #include <string>
 
 #include "screen/file_system.hpp"

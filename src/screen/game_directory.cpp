@@ -1,5 +1,6 @@
 #include "screen/game_directory.hpp"
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,6 +1,7 @@
 #include "screen/game_files.hpp"
 
 #include <cerrno>
+#include <filesystem>
 #include <utility>
 
 #include "screen/file_system.hpp"
@@ -41,7 +42,7 @@ void drop_temp(FileSystem& fs, std::filesystem::path& temp, FileSystem::Handle h
 
 }  // namespace
 
-GameFiles::GameFiles(std::filesystem::path game_dir, FileSystem& fs) : dir_(std::move(game_dir)), fs_(fs) {}
+GameFiles::GameFiles(std::string game_dir, FileSystem& fs) : dir_(std::move(game_dir)), fs_(fs) {}
 
 GameFiles::~GameFiles() { close_all(); }
 

@@ -24,7 +24,6 @@
 // writing with no file open, or writing to a file opened for input; 54
 // reading past the end or from an output file; the file system's failures through
 // error_code_from_errno() (63, 64, 67, 72, 73); map_game_path()'s 63 and 72.
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +38,7 @@ class GameFiles {
  public:
   static constexpr int already_open_error = 55;  // "file already open"
 
-  GameFiles(std::filesystem::path game_dir, FileSystem& fs);
+  GameFiles(std::string game_dir, FileSystem& fs);
   ~GameFiles();  // closes like close_all(): an unfinished output is thrown away
   GameFiles(const GameFiles&) = delete;
   GameFiles& operator=(const GameFiles&) = delete;
@@ -56,13 +55,13 @@ class GameFiles {
   bool exists(std::string_view name);  // a regular file; never raises
   bool is_open() const;
 
-  const std::filesystem::path& game_dir() const { return dir_; }
+  const std::string& game_dir() const { return dir_; }
   FileSystem& fs() { return fs_; }
 
  private:
   struct Open;
   void fail(int errno_value);
-  std::filesystem::path dir_;
+  std::string dir_;
   FileSystem& fs_;
   std::unique_ptr<Open> open_;
 };

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <map>
 #include <system_error>
 
@@ -71,7 +72,7 @@ class MixerDevice final : public MusicDevice {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  int load(const std::filesystem::path& file) override {
+  int load(const std::string& file) override {
     const MusicType type = music_type_of(file);
     if (type == MusicType::None) return 0;
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 
 #include "screen/file_system.hpp"
 #include "screen/game_path.hpp"
@@ -68,17 +69,17 @@ std::string_view drop_device_word(std::string_view file) {
 
 }  // namespace
 
-MusicType music_type_of(const std::filesystem::path& file) {
-  const std::string ext = file.extension().string();
+MusicType music_type_of(const std::string& file) {
+  const std::string ext = std::filesystem::path(file).extension().string();
   if (same_word(ext, ".MID") || same_word(ext, ".MIDI")) return MusicType::Midi;
   if (same_word(ext, ".WAV")) return MusicType::Wave;
   return MusicType::None;
 }
 
-Music::Music(std::filesystem::path game_dir, MusicDevice& device)
+Music::Music(std::string game_dir, MusicDevice& device)
     : Music(std::move(game_dir), device, system_file_system()) {}
 
-Music::Music(std::filesystem::path game_dir, MusicDevice& device, FileSystem& fs)
+Music::Music(std::string game_dir, MusicDevice& device, FileSystem& fs)
     : dir_(std::move(game_dir)), device_(device), fs_(fs) {}
 
 Music::~Music() {
@@ -125,8 +126,8 @@ void Music::open(std::string_view args) {
   if (find(alias)) return;
 
   const std::filesystem::path path = map_game_path(file, dir_, fs_);
-  if (music_type_of(path) == MusicType::None || !fs_.exists(path)) return;
-  const int handle = device_.load(path);
+  if (music_type_of(path.string()) == MusicType::None || !fs_.exists(path)) return;
+  const int handle = device_.load(path.string());
   if (handle <= 0) return;
   auto a = std::make_unique<Alias>();
   a->name = std::string(alias);

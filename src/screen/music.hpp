@@ -1,7 +1,6 @@
 #pragma once
 // The media-control command strings the game sends for its tunes:
 // "OPEN [SEQUENCER!]file ALIAS a", "PLAY a", "CLOSE a". Every failure is silent.
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,14 +13,15 @@ class FileSystem;
 // The file's extension decides how a tune is played, whatever device word the
 // command names: .MID and .MIDI as MIDI, .WAV as a wave file (any case).
 enum class MusicType { None, Midi, Wave };
-MusicType music_type_of(const std::filesystem::path& file);
+MusicType music_type_of(const std::string& file);
 
 // What actually makes sound: SDL2_mixer, or nothing.
 class MusicDevice {
  public:
   virtual ~MusicDevice() = default;
-  // Returns a handle > 0, or 0 when the file cannot be played.
-  virtual int load(const std::filesystem::path& file) = 0;
+  // `file` is the tune's path on this system. Returns a handle > 0, or 0
+  // when the file cannot be played.
+  virtual int load(const std::string& file) = 0;
   virtual void play_once(int handle) = 0;
   virtual bool playing(int handle) = 0;
   virtual void stop_and_free(int handle) = 0;
@@ -31,7 +31,7 @@ class MusicDevice {
 
 class SilentMusicDevice final : public MusicDevice {
  public:
-  int load(const std::filesystem::path&) override { return 0; }
+  int load(const std::string&) override { return 0; }
   void play_once(int) override {}
   bool playing(int) override { return false; }
   void stop_and_free(int) override {}
@@ -44,8 +44,8 @@ class Music {
  public:
   // File names in OPEN are the game's Windows names, mapped into game_dir
   // (see game_path.hpp) through `fs`; the first form uses the real file system.
-  Music(std::filesystem::path game_dir, MusicDevice& device);
-  Music(std::filesystem::path game_dir, MusicDevice& device, FileSystem& fs);
+  Music(std::string game_dir, MusicDevice& device);
+  Music(std::string game_dir, MusicDevice& device, FileSystem& fs);
   ~Music();  // stops and frees every open tune
   Music(const Music&) = delete;
   Music& operator=(const Music&) = delete;
@@ -66,7 +66,7 @@ class Music {
   void close(std::string_view alias);
   Alias* find(std::string_view alias);
 
-  std::filesystem::path dir_;
+  std::string dir_;
   MusicDevice& device_;
   FileSystem& fs_;
   std::vector<std::string> record_;

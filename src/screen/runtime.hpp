@@ -4,7 +4,6 @@
 // window or the headless runner). Game code reaches the machine only through it.
 #include <cstdint>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,7 +61,7 @@ struct RuntimeParts {
   Clock& clock;
   FileSystem& fs;
   MusicDevice& music;
-  std::filesystem::path game_dir;
+  std::string game_dir;  // the game directory's path on this system
 };
 
 class Runtime {

@@ -1,6 +1,7 @@
 #include "screen/scripted_faults.hpp"
 
 #include <cerrno>
+#include <filesystem>
 
 namespace kal {
 

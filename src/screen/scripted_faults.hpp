@@ -7,6 +7,7 @@
 // the game's disk message. It also tells an observer about every rename that
 // succeeded (the random runner checks each file the game completes).
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 
 #include "screen/file_system.hpp"

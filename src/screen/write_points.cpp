@@ -1,6 +1,7 @@
 #include "screen/write_points.hpp"
 
 #include <cerrno>
+#include <filesystem>
 
 #include "screen/game_path.hpp"
 

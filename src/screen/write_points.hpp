@@ -14,6 +14,7 @@
 // asks its watcher before each write point whether the point goes ahead. The
 // crash tests freeze the disk there, the headless runner's --kill-at-write
 // ends the process there, the fault tests fail it with an errno.
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>

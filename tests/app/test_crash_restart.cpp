@@ -4,6 +4,7 @@
 // beside the files, every file is its old or its complete new version, and
 // the next save and quit leaves no temporary.
 #include <algorithm>
+#include <filesystem>
 
 #include "app_test_support.hpp"
 #include "../support/crashing_file_system.hpp"

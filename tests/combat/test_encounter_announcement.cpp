@@ -1,6 +1,7 @@
 // The announcement of a fight on the screen, in the music commands and in
 // the pauses, with solid-colour pictures and an encounter tune in the game
 // directory.
+#include <filesystem>
 #include <fstream>
 
 #include "../support/solid_bitmap.hpp"

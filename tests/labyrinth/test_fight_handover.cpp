@@ -1,6 +1,8 @@
 // The hand-over to a fight and back: each entry's kind, and each outcome of
 // the fight played through the hook that stands for the combat rounds.
 #include "labyrinth/fight_handover.hpp"
+#include <filesystem>
+
 
 #include "floor/explored_archive.hpp"
 #include "state/fixed_random_table.hpp"

@@ -3,6 +3,7 @@
 // menu's cases (ALMA, dead BORIS, CAROL), in a game directory of its own;
 // keys and clicks handed over one at each wait, a look at the screen before
 // each, and the music commands as sent.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <functional>

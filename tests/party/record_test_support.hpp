@@ -1,6 +1,7 @@
 #pragma once
 // The adventure record and the play-time record on the town's fixture: a party
 // of one, a play log, and readers of RANKING.TXT.
+#include <filesystem>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // The music chooser (WAVC): the set menu with its detection, choices and
 // commands, the drive and folder screens, and the prefixes they make.
 #include "party/music_chooser.hpp"
+#include <filesystem>
+
 #include "settings_test_support.hpp"
 #include "support/forwarding_file_system.hpp"
 

@@ -2,6 +2,8 @@
 // without its end byte, empty or missing), the screen with and without a
 // logged save, and the ways off it.
 #include "party/play_time_screen.hpp"
+#include <filesystem>
+
 #include "record_test_support.hpp"
 
 namespace kal::testing {

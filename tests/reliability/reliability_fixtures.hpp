@@ -31,6 +31,7 @@
 // labyrinth entrance of deep_floor (its deepest floor allows it), and the
 // zone of labyrinth_64 starts counting again from 0 after loading.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>

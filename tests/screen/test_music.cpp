@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,8 +19,8 @@ namespace fs = std::filesystem;
 // stopped or `finish()` ends it.
 class FakeDevice final : public MusicDevice {
  public:
-  int load(const fs::path& file) override {
-    calls.push_back("load " + file.filename().string());
+  int load(const std::string& file) override {
+    calls.push_back("load " + fs::path(file).filename().string());
     loaded[++last] = file;
     return last;
   }
@@ -68,8 +69,8 @@ TEST_F(MusicTest, OpenPlayCloseAsTheGameSendsThem) {
   m.command("OPEN C:\\RPGBGM\\1-CITY.WAV ALIAS WAVE1");
   m.command("PLAY WAVE1");
   EXPECT_EQ(device.calls, (Calls{"load 1-CITY.MID", "play 1", "free 1", "load 1-CITY.WAV", "play 2"}));
-  EXPECT_EQ(device.loaded[1], dir / "RPGBGM" / "1-CITY.MID");
-  EXPECT_EQ(device.loaded[2], dir / "RPGBGM" / "1-CITY.WAV");
+  EXPECT_EQ(device.loaded[1], (dir / "RPGBGM" / "1-CITY.MID").string());
+  EXPECT_EQ(device.loaded[2], (dir / "RPGBGM" / "1-CITY.WAV").string());
 }
 
 TEST_F(MusicTest, RepeatedOpenAndPlayLeaveTheTuneAlone) {

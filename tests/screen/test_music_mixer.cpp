@@ -1,5 +1,6 @@
 // The SDL2_mixer device, on SDL's dummy audio driver: files load by their
 // extension, a tune plays once and stops when freed. Nothing waits for sound.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 class CountingDevice final : public MusicDevice {
  public:
-  int load(const fs::path&) override {
+  int load(const std::string&) override {
     tunes[++last] = true;
     return last;
   }

@@ -4,6 +4,7 @@
 // writers: each run starts from the same generator (and tables) and
 // directory, answers each disk message with a key (or closes the window in
 // the wait) and reports what each wait showed and what the run left.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdio>
