@@ -9,14 +9,14 @@ namespace kal {
 
 namespace {
 
-struct Clock {
+struct ClockTime {
   float hour = 0;
   float minute = 0;
   float second = 0;
 };
 
 // hh:mm:ss taken from the last 8 bytes of a line (or the clock's text).
-Clock clock_of(std::string_view line) {
+ClockTime clock_of(std::string_view line) {
   const std::string t = right_bytes(line, 8);
   return {to_single(VAL(left_bytes(t, 2))), to_single(VAL(mid_bytes(t, 4, 2))), to_single(VAL(right_bytes(t, 2)))};
 }
@@ -27,7 +27,7 @@ struct Totals {
   float seconds = 0;
 
   // Adds the time from `from` to `to`, borrowing one day at most.
-  void add(const Clock& from, Clock to) {
+  void add(const ClockTime& from, ClockTime to) {
     if (to.second < from.second) {
       to.second = to_single(to.second + 60.0);
       to.minute = to_single(to.minute - 1.0);
@@ -87,7 +87,7 @@ std::vector<std::string> play_time_lines(const std::vector<std::string>& log, st
   float starts = 0;
   float saves = 0;
   bool saved = false;
-  Clock start;
+  ClockTime start;
   Totals total;
   std::string first_date;
   std::string last_save;

@@ -81,6 +81,9 @@ struct Session : ScriptedGame<ScriptedBackend, FaultyFileSystem> {
 };
 
 // The bytes of a file of lines: each ended by CR LF, then one 0x1A.
+// A text of the game in its own bytes.
+inline std::string sj(const char* utf8) { return sjis_from_utf8(utf8); }
+
 inline std::string file_of(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += l + "\r\n";

@@ -12,8 +12,6 @@ namespace {
 
 const std::vector<int> start_up_banners = {23, 21, 19, 17, 15, 13, 11, 9, 7, 5, 3};
 
-std::string sj(const char* utf8) { return sjis_from_utf8(utf8); }
-
 TEST(StartUp, ShippedFilesReachTheTownAndSaveAndQuitWritesSaveAndLog) {
   GameDir dir;
   const std::string shipped_save = dir.read("KAL95-U.DAT");

@@ -11,8 +11,6 @@ namespace {
 using namespace save;
 using namespace save::testing;
 
-std::string sj(const char* utf8) { return sjis_from_utf8(utf8); }
-
 // What the screen showed at the last poll before the program ended.
 struct ScreenAtPoll {
   std::string title, type;

@@ -64,4 +64,9 @@ struct GameOnHeadless : ScriptedGame<HeadlessBackend> {
   }
 };
 
+// Items the rules tests share, with the properties they are chosen for.
+inline constexpr float leather = 10;        // AC 3, no regeneration
+inline constexpr float ring_regen_3 = 259;  // regeneration +3
+inline constexpr float ring_drain_3 = 239;  // cursed, regeneration -3
+
 }  // namespace kal::testing

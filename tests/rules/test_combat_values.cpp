@@ -13,17 +13,17 @@ using testing::add_member;
 using testing::equipped;
 using testing::give_item;
 using testing::identified;
+using testing::leather;
+using testing::ring_drain_3;
+using testing::ring_regen_3;
 
 // Items with known properties.
-constexpr float leather = 10;           // AC 3
 constexpr float cursed_leather = 50;    // cursed, AC part 0
 constexpr float cursed_armour_25 = 7249;  // cursed, AC part 25
 constexpr float cursed_staff = 41;      // cursed weapon, attribute 0 bonus 1
 constexpr float staff = 1;              // attribute 0 bonus 1
 constexpr float ring_attr0 = 99;        // attribute 0 + 1
 constexpr float ring_attr4 = 599;       // attribute 4 + 1
-constexpr float ring_regen_3 = 259;     // regeneration +3
-constexpr float ring_drain_3 = 239;     // cursed, regeneration -3
 constexpr float shoes = 16;             // kind 7, AC 1, attribute 4 + 1
 constexpr float bag = 17;               // kind 6, never worn
 

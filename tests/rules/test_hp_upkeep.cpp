@@ -14,11 +14,11 @@ namespace {
 
 using testing::add_member;
 using testing::give_item;
+using testing::leather;
+using testing::ring_drain_3;
+using testing::ring_regen_3;
 
 constexpr float ring_regen_2 = 159;
-constexpr float ring_regen_3 = 259;
-constexpr float ring_drain_3 = 239;  // cursed
-constexpr float leather = 10;        // no regeneration
 constexpr float poisoned = 1001;
 
 struct HpUpkeepTest : ::testing::Test {

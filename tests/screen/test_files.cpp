@@ -127,7 +127,7 @@ TEST_F(Files, ReadLineStopsAtCrAndAtTheEndByte) {
   GameFiles files(dir_, posix_);
   for (const Case& c : cases) {
     put("IN.DAT", c.data);
-    EXPECT_EQ(read_all_lines(files, "IN.DAT"), c.lines) << testing::PrintToString(c.data);
+    EXPECT_EQ(read_all_lines(files, "IN.DAT"), c.lines) << ::testing::PrintToString(c.data);
   }
 }
 

@@ -3,19 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "state/game_error.hpp"
+#include "support/game_error_code.hpp"
 
 namespace kal {
 namespace {
 
-template <class F>
-int error_code(F f) {
-  try {
-    f();
-  } catch (const GameError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using testing::error_code;
 
 enum Cell { first_cell = 0, last_cell = 20 };
 

@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "state/game_error.hpp"
+#include "support/game_error_code.hpp"
 
 namespace kal {
 namespace {
 
-int error_code(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const GameError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using testing::error_code;
 
 TEST(Digit, ReadsTheDigitOfEachWeight) {
   EXPECT_EQ(digit(11117, 0), 7);

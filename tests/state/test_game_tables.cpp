@@ -9,18 +9,12 @@
 
 #include "state/encodings.hpp"
 #include "state/game_error.hpp"
+#include "support/game_error_code.hpp"
 
 namespace kal {
 namespace {
 
-int error_code(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const GameError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using testing::error_code;
 
 // Each table reaches its last element and refuses the one after it with
 // error 9 (and a negative index as well): this pins every table's bounds.
