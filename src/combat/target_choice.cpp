@@ -21,7 +21,6 @@ namespace kal {
 
 namespace {
 
-constexpr int fight_command = 1;
 constexpr int spell_command_kind = 2;
 constexpr int dispel_command = 3;
 
