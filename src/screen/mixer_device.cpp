@@ -2,10 +2,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <pthread.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <string>
 #include <system_error>
+#include <thread>
 
 #include "screen/music.hpp"
 
@@ -14,6 +20,10 @@ namespace {
 
 // Small and quick to load (about 75 ms); without a soundfont MIDI cannot play.
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// The mixer's buffer: 4096 frames, about 90 ms, unnoticed when a tune starts
+// or stops.
+constexpr int kChunkFrames = 4096;
 
 // SDL_mixer plays MIDI through FluidSynth, which starts libinstpatch for each
 // synthesizer it makes (one per tune loaded) and closes it again with the
@@ -54,20 +64,46 @@ class InstPatchHold {
   void (*close_)() = nullptr;
 };
 
+// The format the mixer runs at, as the first opening of the device gave it.
+struct MixerFormat {
+  int frequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+};
+
+// The audio device is open only while a tune plays: an open device has a
+// thread that wakes for every buffer, about eleven times a second, even with
+// nothing to play, and the game is often left alone in silence for long (a
+// tune plays once; the next screen starts it again). A thread of our own,
+// asleep while the device is closed, closes it once no tune has sounded for
+// half a second. Opening takes about a millisecond; closing takes a few
+// hundred (SDL lets the sound already queued drain), which the closer spends
+// off the game's thread.
 class MixerDevice final : public MusicDevice {
  public:
-  MixerDevice() {
+  // The mixer is open at `format` when the device is made.
+  explicit MixerDevice(MixerFormat format) : format_(format) {
     std::error_code ec;
     // SDL_mixer would otherwise take the soundfont behind the system's
     // default-GM link, which may be a far larger one.
     if (std::filesystem::exists(kSoundFont, ec)) Mix_SetSoundFonts(kSoundFont);
     instpatch_.take();
+    closer_ = std::thread([this] { close_when_silent(); });
   }
 
   ~MixerDevice() override {
+    {
+      std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    wake_.notify_all();
+    closer_.join();
     Mix_HaltMusic();
-    for (auto& [handle, m] : tunes_) Mix_FreeMusic(m);
-    Mix_CloseAudio();
+    for (auto& [handle, tune] : tunes_) {
+      if (tune.music) Mix_FreeMusic(tune.music);
+    }
+    tunes_.clear();
+    close_mixer();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -75,45 +111,132 @@ class MixerDevice final : public MusicDevice {
   int load(const std::string& file) override {
     const MusicType type = music_type_of(file);
     if (type == MusicType::None) return 0;
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return 0;
-    Mix_Music* m = Mix_LoadMUSType_RW(rw, type == MusicType::Midi ? MUS_MID : MUS_WAV, 1);
-    if (!m) return 0;
-    if (type == MusicType::Midi) instpatch_.take();
+    std::lock_guard lock(mutex_);
+    Tune tune{file, type, nullptr};
+    if (!read(tune)) return 0;
     const int handle = next_++;
-    tunes_[handle] = m;
+    tunes_[handle] = tune;
     return handle;
   }
 
   void play_once(int handle) override {
+    std::lock_guard lock(mutex_);
     auto it = tunes_.find(handle);
-    if (it == tunes_.end()) return;
+    if (it == tunes_.end() || !read(it->second)) return;
     // One tune sounds at a time: starting this one ends any other.
-    if (Mix_PlayMusic(it->second, 0) == 0) current_ = handle;
+    if (Mix_PlayMusic(it->second.music, 0) == 0) current_ = handle;
   }
 
   bool playing(int handle) override {
-    return handle != 0 && handle == current_ && Mix_PlayingMusic() != 0;
+    std::lock_guard lock(mutex_);
+    return handle != 0 && handle == current_ && open_ && Mix_PlayingMusic() != 0;
   }
 
   void stop_and_free(int handle) override {
+    std::lock_guard lock(mutex_);
     auto it = tunes_.find(handle);
     if (it == tunes_.end()) return;
     if (handle == current_) {
       Mix_HaltMusic();
       current_ = 0;
     }
-    Mix_FreeMusic(it->second);
+    if (it->second.music) Mix_FreeMusic(it->second.music);
     tunes_.erase(it);
   }
 
-  std::size_t loaded() const override { return tunes_.size(); }
+  std::size_t loaded() const override {
+    std::lock_guard lock(mutex_);
+    return tunes_.size();
+  }
 
  private:
+  struct Tune {
+    std::string file;
+    MusicType type = MusicType::None;
+    Mix_Music* music = nullptr;  // null until read again after a close
+  };
+
+  // The tune in the mixer, the mixer opened first; false when either fails.
+  // With mutex_ held.
+  bool read(Tune& tune) {
+    silent_checks_ = 0;
+    if (!open_mixer()) return false;
+    if (tune.music) return true;
+    SDL_RWops* rw = SDL_RWFromFile(tune.file.c_str(), "rb");
+    if (!rw) return false;
+    tune.music = Mix_LoadMUSType_RW(rw, tune.type == MusicType::Midi ? MUS_MID : MUS_WAV, 1);
+    if (!tune.music) return false;
+    if (tune.type == MusicType::Midi) instpatch_.take();
+    return true;
+  }
+
+  // With mutex_ held.
+  bool open_mixer() {
+    if (open_) return true;
+    // Always the format of the first opening (SDL converts when the device
+    // would rather have another), so the mixer sounds the same each time.
+    if (Mix_OpenAudioDevice(format_.frequency, format_.format, format_.channels, kChunkFrames, nullptr, 0) != 0) {
+      return false;
+    }
+    open_ = true;
+    wake_.notify_one();
+    return true;
+  }
+
+  // With mutex_ held. The tunes stay loaded where that is safe: the wave
+  // reader's and FluidSynth's keep nothing of the open mixer (it opens again
+  // at the same format), but Timidity frees its instruments when the mixer
+  // closes, so while it may have read a MIDI tune those are read again from
+  // their files when next played.
+  void close_mixer() {
+    if (!open_) return;
+    Mix_HaltMusic();
+    current_ = 0;
+    const bool keep_midi = !Mix_HasMusicDecoder("TIMIDITY");
+    for (auto& [handle, tune] : tunes_) {
+      if (!tune.music || tune.type == MusicType::Wave || keep_midi) continue;
+      Mix_FreeMusic(tune.music);
+      tune.music = nullptr;
+    }
+    Mix_CloseAudio();
+    open_ = false;
+  }
+
+  // The closer: asleep while the device is closed; while it is open, a look
+  // every kCheck, and the device closed at the second look in a row that
+  // finds no tune playing. Loading and playing a tune count as sound, so a
+  // tune loaded just before it is played is never caught in between.
+  void close_when_silent() {
+    pthread_setname_np(pthread_self(), "kal-music");
+    std::unique_lock lock(mutex_);
+    while (!quit_) {
+      if (!open_) {
+        wake_.wait(lock);
+        continue;
+      }
+      wake_.wait_for(lock, kCheck);
+      if (quit_ || !open_) continue;
+      if (Mix_PlayingMusic() != 0) {
+        silent_checks_ = 0;
+      } else if (++silent_checks_ >= 2) {
+        close_mixer();
+      }
+    }
+  }
+
+  static constexpr std::chrono::milliseconds kCheck{250};
+
   InstPatchHold instpatch_;  // let go after every tune and the mixer
-  std::map<int, Mix_Music*> tunes_;
+  const MixerFormat format_;
+  mutable std::mutex mutex_;  // the mixer is used by the game and the closer
+  std::condition_variable wake_;
+  std::map<int, Tune> tunes_;
   int next_ = 1;
   int current_ = 0;
+  bool open_ = true;
+  int silent_checks_ = 0;
+  bool quit_ = false;
+  std::thread closer_;
 };
 
 }  // namespace
@@ -122,14 +245,17 @@ std::unique_ptr<MusicDevice> make_mixer_device() {
   // Audio starts apart from the window: without a sound device the game
   // simply has no music.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<SilentMusicDevice>();
-  // The mixer's thread wakes once per buffer whether a tune plays or not:
-  // 4096 frames (about 90 ms, unnoticed when a tune starts or stops) halve
-  // what a game left alone costs against 2048.
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 4096) != 0) {
+  // Opened to learn whether there is a device and at what format the mixer
+  // runs; the device's closer closes it again if no tune comes (closing
+  // waits for the sound already queued, so it is not done here).
+  MixerFormat format;
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0 ||
+      Mix_QuerySpec(&format.frequency, &format.format, &format.channels) == 0) {
+    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentMusicDevice>();
   }
-  return std::make_unique<MixerDevice>();
+  return std::make_unique<MixerDevice>(format);
 }
 
 }  // namespace kal

@@ -1,12 +1,16 @@
 // The SDL2_mixer device, on SDL's dummy audio driver: files load by their
-// extension, a tune plays once and stops when freed. Nothing waits for sound.
+// extension, a tune plays once and stops when freed, and the audio device is
+// open only while a tune plays. Only the last test waits for sound.
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "screen/music.hpp"
 
@@ -23,9 +27,9 @@ void put16(std::string& s, std::uint16_t v) {
   s += static_cast<char>(v >> 8);
 }
 
-// Two seconds of 8-bit mono silence.
-std::string wave_file() {
-  const std::uint32_t rate = 8000, samples = 2 * rate;
+// `tenths` tenths of a second of 8-bit mono silence.
+std::string wave_file(std::uint32_t tenths = 20) {
+  const std::uint32_t rate = 8000, samples = tenths * rate / 10;
   std::string s = "RIFF";
   put32(s, 36 + samples);
   s += "WAVEfmt ";
@@ -50,6 +54,13 @@ std::string midi_file() {
   return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
+// One track, no note: the player is done after about two seconds.
+std::string short_midi_file() {
+  const unsigned char bytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 0x60,
+                                 'M', 'T', 'r', 'k', 0, 0, 0, 4, 0x18, 0xFF, 0x2F, 0x00};
+  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 class MixerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,7 +68,9 @@ class MixerTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
     std::ofstream(dir / "TUNE.WAV", std::ios::binary) << wave_file();
+    std::ofstream(dir / "SHORT.WAV", std::ios::binary) << wave_file(3);
     std::ofstream(dir / "tune.mid", std::ios::binary) << midi_file();
+    std::ofstream(dir / "SHORT.MID", std::ios::binary) << short_midi_file();
     std::ofstream(dir / "BROKEN.WAV", std::ios::binary) << "not a tune";
     std::ofstream(dir / "BROKEN.MID", std::ios::binary) << "not a tune";
     std::ofstream(dir / "TUNE.TXT", std::ios::binary) << wave_file();
@@ -114,6 +127,57 @@ TEST_F(MixerTest, PlaysOneTuneAtATime) {
   device->stop_and_free(mid);  // twice: harmless
   device->stop_and_free(wav);
   device->stop_and_free(0);
+}
+
+// SDL's audio threads in this process: one while the audio device is open.
+int audio_threads() {
+  int n = 0;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::ifstream(task.path() / "comm") >> name;
+    if (name.rfind("SDLAudio", 0) == 0) ++n;
+  }
+  return n;
+}
+
+// Whether `done` holds within a few seconds (the device closes about half a
+// second after the last sound).
+bool within_seconds(const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// An open device wakes for every buffer, so it is closed whenever no tune
+// sounds; a tune that ended plays again as often as the game starts it.
+TEST_F(MixerTest, TheDeviceIsOpenOnlyWhileATunePlays) {
+  const auto closed = [] { return audio_threads() == 0; };
+  // (SDL names the device's thread once the thread runs.)
+  const auto open = [] { return audio_threads() == 1; };
+  EXPECT_TRUE(within_seconds(closed)) << "open with no tune";
+  for (const char* name : {"SHORT.WAV", "SHORT.MID"}) {
+    SCOPED_TRACE(name);
+    const int tune = device->load(dir / name);
+    ASSERT_GT(tune, 0);
+    EXPECT_TRUE(within_seconds(closed)) << "a tune loaded and not played keeps the device open";
+
+    device->play_once(tune);
+    EXPECT_TRUE(device->playing(tune));
+    EXPECT_TRUE(within_seconds(open));
+    // It ends by itself, and the device closes after it.
+    EXPECT_TRUE(within_seconds([&] { return !device->playing(tune) && closed(); }));
+
+    device->play_once(tune);
+    EXPECT_TRUE(device->playing(tune)) << "an ended tune does not play again";
+    EXPECT_TRUE(within_seconds(open));
+    device->stop_and_free(tune);
+    EXPECT_FALSE(device->playing(tune));
+    EXPECT_TRUE(within_seconds(closed));
+  }
+  EXPECT_EQ(device->loaded(), 0U);
 }
 
 }  // namespace
