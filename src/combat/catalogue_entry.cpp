@@ -12,8 +12,8 @@ namespace kal {
 namespace {
 
 constexpr int prompt_lime = 4;
-constexpr int picture_left = 70, picture_top = 70, picture_size = 192;
-constexpr int prompt_col = 10, prompt_row = 22;
+constexpr int picture_left = 70, picture_top = 70, entry_picture_size = 192;
+constexpr int entry_prompt_col = 10, entry_prompt_row = 22;
 
 // The kind's picture stretched into its square; false when it cannot be
 // loaded or drawn. The picture is freed on every path; only its own failure
@@ -21,7 +21,7 @@ constexpr int prompt_col = 10, prompt_row = 22;
 bool draw_picture(Runtime& rt, int kind) {
   try {
     rt.picture_load(monster_picture_file(kind + 1));
-    rt.picture_draw(picture_left, picture_top, picture_left + picture_size - 1, picture_top + picture_size - 1);
+    rt.picture_draw(picture_left, picture_top, picture_left + entry_picture_size - 1, picture_top + entry_picture_size - 1);
   } catch (const GameError&) {
     rt.picture_free();
     return false;
@@ -53,7 +53,7 @@ void draw_catalogue_entry(Game& g, int n) {
 void show_catalogue_entry(Game& g, int n, int& wait_counter) {
   draw_catalogue_entry(g, n);
   g.rt.colour(prompt_lime);
-  wait_with_running_prompt(g, prompt_col, prompt_row, wait_counter);
+  wait_with_running_prompt(g, entry_prompt_col, entry_prompt_row, wait_counter);
 }
 
 }  // namespace kal

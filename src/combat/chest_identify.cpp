@@ -21,7 +21,7 @@ namespace kal {
 
 namespace {
 
-constexpr int dexterity = 5;
+constexpr int identify_dexterity = 5;
 constexpr int identification_spell = 7;
 constexpr int disarm_spell = 42;
 
@@ -139,7 +139,7 @@ ChestNext identify_by_skill(Game& g, Fight& f) {
   rt.locate(30, 9);
   rt.colour(6);
   const float roll = to_single(g.rng.rnd() * 110.0);
-  const double skill = g.member_record(p - 1, mr::current_attribute(dexterity));
+  const double skill = g.member_record(p - 1, mr::current_attribute(identify_dexterity));
   // Below dexterity 22 a roll of 5 or less always fails.
   double failure_floor = 26 - skill;
   if (failure_floor > 5) failure_floor = 5;

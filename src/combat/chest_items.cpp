@@ -24,7 +24,7 @@ namespace {
 // The spell digits of an item (INT(m / 20) MOD 50) that act on a chest.
 constexpr int identifying_item = 12;
 constexpr int disarming_item = 23;
-constexpr int row_top(int r) { return 134 + 23 * r; }
+constexpr int item_row_top(int r) { return 134 + 23 * r; }
 
 void clear_item_area(Game& g) { g.rt.fill_box(195, 97, 600, 316, 0, 0); }
 
@@ -49,7 +49,7 @@ int list_chest_items(Game& g, int s) {
       INAME(g);
     ++listed;
     rt.gtext(212, 136 + 23 * r, number_str(j), 13);
-    draw_button(rt, 230, row_top(r), 580, row_top(r) + 21);
+    draw_button(rt, 230, item_row_top(r), 580, item_row_top(r) + 21);
     rt.gtext(240, 136 + 23 * r, g.item_name_out(), 13);
   }
   return listed;

@@ -46,7 +46,7 @@ const MenuEntry menu_entries[7] = {
 };
 constexpr int identify_entry = 3;
 
-void draw_menu(Game& g) {
+void draw_chest_menu(Game& g) {
   Runtime& rt = g.rt;
   rt.colour(7);
   rt.print_at(37, 3, SJ("宝箱をどうしますか ?"));
@@ -150,7 +150,7 @@ int chest_menu(Game& g, Fight& f) {
   clear_chest_rows(g, 0, 16, 4, 75);
   rt.fill_box(191, 40, 639, 316, 0, 0);
   if (g.game_state[gs::pictures_off] == 0) draw_chest_picture(g, f, ChestPicture::small);
-  draw_menu(g);
+  draw_chest_menu(g);
   int choice = -1;
   while (choice < 0) {
     const int k = wait_key_or_click(g);

@@ -26,9 +26,9 @@ bool has_ability(const GameTables& t, int slot, Ability a) {
   return digit(t.class_table(cls, cls::ability_digits), static_cast<int>(a)) == 1;
 }
 
-double luck(const GameTables& t, int p) { return t.member_record(p - 1, mr::current_attribute(attribute_luck)); }
+double trap_luck(const GameTables& t, int p) { return t.member_record(p - 1, mr::current_attribute(attribute_luck)); }
 
-double draw(Game& g) { return static_cast<double>(g.rng.rnd()); }
+double trap_draw(Game& g) { return static_cast<double>(g.rng.rnd()); }
 
 // Traps 6, 7 and 8 on the members of one class ability: the spare roll
 // (drawn for every such member, whatever his status), then for the member
@@ -40,18 +40,18 @@ void paralyse_or_stone(Game& g, Ability struck, int trap) {
     const int s = party_member_slot(g, p);
     if (!has_ability(g, s, struck)) continue;
     float& status = g.field(s, fld::status_code);
-    const double spare = draw(g);
-    const bool spared = trap == 8 ? status > 9999 || spare * 100 < 2 * luck(g, p)
-                                  : status > 12000 || spare * 100 < luck(g, p);
+    const double spare = trap_draw(g);
+    const bool spared = trap == 8 ? status > 9999 || spare * 100 < 2 * trap_luck(g, p)
+                                  : status > 12000 || spare * 100 < trap_luck(g, p);
     if (spared) continue;
-    const double roll = draw(g);
+    const double roll = trap_draw(g);
     bool paralysis;
     if (trap == 8) {
       paralysis = roll * 9 > 3;
     } else {
       const Ability other_school = trap == 6 ? Ability::holy : Ability::magic;
       paralysis = has_ability(g, s, Ability::thief) || has_ability(g, s, other_school) ||
-                  has_ability(g, s, Ability::combat) || roll * 100 < 2 * luck(g, p);
+                  has_ability(g, s, Ability::combat) || roll * 100 < 2 * trap_luck(g, p);
     }
     status = paralysis ? paralysed_status(status) : stoned_status(status);
   }
@@ -77,11 +77,11 @@ void remove_item(GameTables& t, int s, int k) {
 // (RND x 8 > 4), that draw being made for every slot that gets so far.
 void lose_item(Game& g, int s) {
   for (;;) {
-    const double slot_draw = draw(g);
+    const double slot_draw = trap_draw(g);
     const int k = to_int32(INT(slot_draw * 8 + 1));
-    const double empty_draw = draw(g);
+    const double empty_draw = trap_draw(g);
     if (g.field(s, fld::item_slot(k)) == 0 && empty_draw * 50 > 1) continue;
-    const double keep_draw = draw(g);
+    const double keep_draw = trap_draw(g);
     if (item_equipped(g.field(s, fld::item_flags(k))) && keep_draw * 8 > 4) continue;
     remove_item(g, s, k);
     return;
@@ -102,9 +102,9 @@ void lose_attribute(Game& g) {
   if (!any_attribute_above_one(g)) return;
   const int size = party_size(g);
   for (;;) {
-    const double member_draw = draw(g);
+    const double member_draw = trap_draw(g);
     const int p = to_int32(INT(member_draw * size + 1));
-    const double attribute_draw = draw(g);
+    const double attribute_draw = trap_draw(g);
     const int a = to_int32(INT(attribute_draw * 8));
     float& field = g.field(party_member_slot(g, p), fld::attribute(a));
     if (attribute_value(field) < 2) continue;
@@ -119,7 +119,7 @@ void make_soul(Game& g) {
   const int size = party_size(g);
   int s;
   for (;;) {
-    const double member_draw = draw(g);
+    const double member_draw = trap_draw(g);
     s = party_member_slot(g, to_int32(INT(member_draw * size + 1)));
     if (!(g.field(s, fld::status_code) > 25000)) break;
   }
@@ -154,9 +154,9 @@ void spring_trap(Game& g, Fight& f) {
       g.field(chest_slot, fld::status_code) = status::poisoned_can_act;
       break;
     case 1: {
-      const double a = draw(g);
-      const double b = draw(g);
-      const double c = draw(g);
+      const double a = trap_draw(g);
+      const double b = trap_draw(g);
+      const double c = trap_draw(g);
       take_hp(g, chest_slot, INT(3 + a * 15 + b * 15 + c * 15));
       break;
     }
@@ -173,14 +173,14 @@ void spring_trap(Game& g, Fight& f) {
     case 11:
       for (int p = 1; p <= size; ++p) {
         const int s = party_member_slot(g, p);
-        const double spare = draw(g);
-        const bool spared = f.chest_trap == 10 ? spare * 200 < 7 * luck(g, p) : spare * 100 < 3 * luck(g, p);
+        const double spare = trap_draw(g);
+        const bool spared = f.chest_trap == 10 ? spare * 200 < 7 * trap_luck(g, p) : spare * 100 < 3 * trap_luck(g, p);
         if (spared) continue;
         if (f.chest_trap == 3) {
           float& status = g.field(s, fld::status_code);
           status = poisoned_status(status);
         } else if (f.chest_trap == 4) {
-          const double d = draw(g);
+          const double d = trap_draw(g);
           take_hp(g, s, INT(g.character_wide(s, wide::char_max_hp) / 5 + d * 3));
         } else if (f.chest_trap == 10) {
           lose_item(g, s);

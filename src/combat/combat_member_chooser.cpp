@@ -16,12 +16,12 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace combat_member_chooser_colour {
 inline constexpr int label = gcol::yellow;
 inline constexpr int greyed = gcol::red;
-}  // namespace colour
+}  // namespace combat_member_chooser_colour
 
-constexpr int row_top(int p) { return 132 + 30 * (p - 1); }
+constexpr int chooser_row_top(int p) { return 132 + 30 * (p - 1); }
 
 bool greyed(const Game& g, const Fight& f, int p) {
   if (f.chooser_greying == 0) return false;
@@ -30,7 +30,7 @@ bool greyed(const Game& g, const Fight& f, int p) {
 }
 
 // What a click at (x, y) chooses: 0 back, a position, or -1 for nothing.
-int chooser_click(double x, double y, int size) {
+int combat_chooser_click(double x, double y, int size) {
   if (422 < x && x < 484 && 131 < y && y < 169) return 0;
   if (x < 254 || x > 391 || y < 132 || y > 30.0 * size + 130) return -1;
   for (int p = 1; p <= size; ++p)
@@ -43,12 +43,12 @@ int chooser_click(double x, double y, int size) {
 void draw_member_buttons(Game& g, const std::function<bool(int)>& boxed) {
   Runtime& rt = g.rt;
   draw_button(rt, 423, 132, 483, 168);
-  rt.gtext(412, 142, SJ("0  戻る"), colour::label);
+  rt.gtext(412, 142, SJ("0  戻る"), combat_member_chooser_colour::label);
   for (int p = 1; p <= party_size(g); ++p) {
-    const int y0 = row_top(p);
-    int c = colour::greyed;
+    const int y0 = chooser_row_top(p);
+    int c = combat_member_chooser_colour::greyed;
     if (boxed(p)) {
-      c = colour::label;
+      c = combat_member_chooser_colour::label;
       draw_button(rt, 254, y0, 391, y0 + 28);
     }
     rt.gtext(232, y0 + 6, number_str(p) + "  " + g.character_names[party_member_slot(g, p)], c);
@@ -67,7 +67,7 @@ void choose_member_input(Game& g, Fight& f) {
     int chosen = -1;
     if (g.game_state[gs::mouse_clicked] != 0) {
       f.choice_by_key = 0;
-      chosen = chooser_click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y], size);
+      chosen = combat_chooser_click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y], size);
     } else {
       f.choice_by_key = 1;
       f.pressed_key = k;

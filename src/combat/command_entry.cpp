@@ -21,12 +21,12 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace command_entry_colour {
 inline constexpr int normal = tcol::yellow;
 inline constexpr int prompt = tcol::white;
 inline constexpr int refused = tcol::red;
 inline constexpr int button_text = gcol::yellow;
-}  // namespace colour
+}  // namespace command_entry_colour
 
 // The menu's choices: the commands 1..6, 7 the message time, 8 one member
 // back, and the restart (key "0").
@@ -43,7 +43,7 @@ inline constexpr int message_time = 7;
 inline constexpr int step_back = 8;
 }  // namespace choice
 
-struct MenuEntry {
+struct CommandMenuEntry {
   int choice;
   const char* label;
   int col, row;
@@ -51,8 +51,8 @@ struct MenuEntry {
   PixelRect zone;  // the click rectangle (entries 4 and 8 reach one pixel lower)
 };
 
-const std::array<MenuEntry, 9>& menu_entries() {
-  static const std::array<MenuEntry, 9> entries = {{
+const std::array<CommandMenuEntry, 9>& command_menu_entries() {
+  static const std::array<CommandMenuEntry, 9> entries = {{
       {choice::fight, "1 直接戦闘     (F)", 21, 8, {180, 137, 284, 167}, {180, 137, 284, 167}},
       {choice::spell, "2 呪文を唱える (S)", 21, 10, {180, 173, 284, 203}, {180, 173, 284, 203}},
       {choice::dispel, "3 解呪を行う   (T)", 21, 12, {180, 209, 284, 239}, {180, 209, 284, 239}},
@@ -91,30 +91,30 @@ bool command_may_be_chosen(const Game& g, const Fight& f, int p, int c) {
 
 void draw_menu(Game& g, const Fight& f, int p) {
   Runtime& rt = g.rt;
-  rt.colour(colour::prompt);
+  rt.colour(command_entry_colour::prompt);
   rt.print_at(23, 6, g.character_names[party_member_slot(g, p)] + SJ(" は どうしますか ?"));
-  for (const MenuEntry& e : menu_entries()) {
+  for (const CommandMenuEntry& e : command_menu_entries()) {
     if ((e.choice == choice::step_back || e.choice == choice::restart) && p < 2) continue;
     bool allowed = true;
     if (e.choice >= choice::fight && e.choice <= choice::flee) {
       allowed = command_may_be_chosen(g, f, p, e.choice);
       g.game_state[gs::command_allowed(e.choice)] = allowed ? 1 : 0;
     }
-    rt.colour(allowed ? colour::normal : colour::refused);
+    rt.colour(allowed ? command_entry_colour::normal : command_entry_colour::refused);
     rt.print_at(e.col, e.row, sjis_from_utf8(e.label));
     if (allowed) draw_button(rt, e.button);
   }
-  rt.colour(colour::normal);
+  rt.colour(command_entry_colour::normal);
 }
 
-int menu_click(double x, double y, int fallback) {
+int command_menu_click(double x, double y, int fallback) {
   if (x < 160 || x > 464) return fallback;
-  for (const MenuEntry& e : menu_entries())
+  for (const CommandMenuEntry& e : command_menu_entries())
     if (e.zone.contains(static_cast<int>(x), static_cast<int>(y))) return e.choice;
   return choice::ignored;
 }
 
-int menu_key(int k, int fallback) {
+int command_menu_key(int k, int fallback) {
   switch (k) {
     case 'F': case 'f': case '1': return choice::fight;
     case 'S': case 's': case '2': return choice::spell;
@@ -177,29 +177,29 @@ void draw_confirmation_buttons(Game& g) {
   draw_button(rt, 200, 130, 440, 170);
   draw_button(rt, 200, 174, 440, 268);
   draw_button(rt, 200, 272, 440, 312);
-  rt.gtext(186, 141, "0                               (N)", colour::button_text);
-  rt.gtext(236, 132, SJ("最初に戻る"), colour::button_text, 2, 2);
-  rt.gtext(186, 212, "1                               (Y)", colour::button_text);
-  rt.gtext(236, 203, SJ("選択終了"), colour::button_text, 2, 2);
-  rt.gtext(186, 283, "8                               (B)", colour::button_text);
-  rt.gtext(236, 274, SJ("一人戻る"), colour::button_text, 2, 2);
+  rt.gtext(186, 141, "0                               (N)", command_entry_colour::button_text);
+  rt.gtext(236, 132, SJ("最初に戻る"), command_entry_colour::button_text, 2, 2);
+  rt.gtext(186, 212, "1                               (Y)", command_entry_colour::button_text);
+  rt.gtext(236, 203, SJ("選択終了"), command_entry_colour::button_text, 2, 2);
+  rt.gtext(186, 283, "8                               (B)", command_entry_colour::button_text);
+  rt.gtext(236, 274, SJ("一人戻る"), command_entry_colour::button_text, 2, 2);
 }
 
-enum class Answer { accept, start_over, step_back, again };
+enum class CommandAnswer { accept, start_over, step_back, again };
 
-Answer confirmation_click(double x, double y) {
-  if (x < 200 || x > 440) return Answer::again;
-  if (y < 174) return Answer::start_over;
-  if (y <= 268) return Answer::accept;
-  return Answer::step_back;
+CommandAnswer confirmation_click(double x, double y) {
+  if (x < 200 || x > 440) return CommandAnswer::again;
+  if (y < 174) return CommandAnswer::start_over;
+  if (y <= 268) return CommandAnswer::accept;
+  return CommandAnswer::step_back;
 }
 
-Answer confirmation_key(int k) {
+CommandAnswer confirmation_key(int k) {
   switch (k) {
-    case 'Y': case 'y': case key::enter: case '+': case '1': case '5': return Answer::accept;
-    case 'N': case 'n': case '*': case '0': return Answer::start_over;
-    case 'B': case 'b': case '-': case '8': return Answer::step_back;
-    default: return Answer::again;
+    case 'Y': case 'y': case key::enter: case '+': case '1': case '5': return CommandAnswer::accept;
+    case 'N': case 'n': case '*': case '0': return CommandAnswer::start_over;
+    case 'B': case 'b': case '-': case '8': return CommandAnswer::step_back;
+    default: return CommandAnswer::again;
   }
 }
 
@@ -219,22 +219,22 @@ CommandStep commands_accepted(Game& g) {
 CommandStep confirmation(Game& g, Fight& f) {
   Runtime& rt = g.rt;
   for (int r = 6; r <= 15; ++r) rt.print_at(10, r, std::string(70, ' '));
-  rt.colour(colour::prompt);
+  rt.colour(command_entry_colour::prompt);
   rt.print_at(31, 6, SJ("よろしいですか　?"));
   for (;;) {
     draw_confirmation_buttons(g);
     const int k = wait_key_or_click(g);
     rt.fill_box(186, 130, 470, 312, 0, 0);
-    const Answer a = g.game_state[gs::mouse_clicked] != 0
+    const CommandAnswer a = g.game_state[gs::mouse_clicked] != 0
                          ? confirmation_click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y])
                          : confirmation_key(k);
     switch (a) {
-      case Answer::accept: return commands_accepted(g);
-      case Answer::start_over: return CommandStep::command_phase_start;
-      case Answer::step_back:
+      case CommandAnswer::accept: return commands_accepted(g);
+      case CommandAnswer::start_over: return CommandStep::command_phase_start;
+      case CommandAnswer::step_back:
         if (const int q = last_asked_position(g, f); q > 0) return ask_again(g, f, q);
         break;
-      case Answer::again: break;
+      case CommandAnswer::again: break;
     }
   }
 }
@@ -257,8 +257,8 @@ CommandStep command_entry(Game& g, Fight& f) {
     const int k = wait_key_or_click(g);
     const bool clicked = g.game_state[gs::mouse_clicked] != 0;
     if (!clicked) f.pressed_key = k;
-    const int c = clicked ? menu_click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y], fallback)
-                          : menu_key(k, fallback);
+    const int c = clicked ? command_menu_click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y], fallback)
+                          : command_menu_key(k, fallback);
     if (c == choice::ignored) continue;
     f.menu_choice = c;
     switch (c) {

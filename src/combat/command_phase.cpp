@@ -7,6 +7,7 @@
 #include "combat/rounds.hpp"
 #include "game/game.hpp"
 #include "rules/combat_values.hpp"
+#include "rules/party_order.hpp"
 #include "screen/colours.hpp"
 #include "state/arith.hpp"
 #include "state/encodings.hpp"
@@ -18,12 +19,10 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace command_phase_colour {
 inline constexpr int normal = tcol::yellow;
 inline constexpr int mad = tcol::magenta;
-}  // namespace colour
-
-bool able(double status) { return status == 1 || status == 1001; }
+}  // namespace command_phase_colour
 
 void blank_unused_panel_rows(Game& g, int size) {
   if (size < 5)
@@ -37,10 +36,10 @@ void redraw_panel_row(Game& g, const Fight& f, int p) {
   const int row = 17 + p;
   const int s = party_member_slot(g, p);
   const bool mad = p == mad_position(g, f);
-  rt.colour(colour::normal);
+  rt.colour(command_phase_colour::normal);
   if (mad) {
     const double identity = g.character_fields(s, fld::character_identity_code);
-    rt.colour(colour::mad);
+    rt.colour(command_phase_colour::mad);
     rt.print_at(3, row, g.character_names[s]);
     rt.print_at(19, row, g.alignment_names[digit(identity, 2)]);
     rt.print_at(24, row, g.class_names[MOD(identity, 100)]);
@@ -81,7 +80,7 @@ bool member_is_asked(const GameTables& t, const Fight& f, int p) {
 }
 
 CommandStep command_phase_start(Game& g, Fight& f) {
-  g.rt.colour(colour::normal);
+  g.rt.colour(command_phase_colour::normal);
   f.group_target_cursor = {};
   const int size = party_size(g);
   blank_unused_panel_rows(g, size);

@@ -18,7 +18,7 @@ FightOutcome& fight_outcome() {
   return outcome;
 }
 
-int mark(const GameTables& t, int x, int y) { return MOD(t.floor_map(x, y, layer::room), 100); }
+int room_mark_of(const GameTables& t, int x, int y) { return MOD(t.floor_map(x, y, layer::room), 100); }
 void set_mark_2(GameTables& t, int x, int y) {
   float& v = t.floor_map(x, y, layer::room);
   v = to_single(INT(v / 100) * 100 + 2);
@@ -31,11 +31,11 @@ bool spread_sweep(GameTables& t) {
   bool changed = false;
   for (int x = 0; x < floor_size; ++x) {
     for (int y = 0; y < floor_size; ++y) {
-      if (mark(t, x, y) != 1) continue;
-      const bool joined = (x > 0 && mark(t, x - 1, y) == 2 && open_edge(t, x, y, layer::west)) ||
-                          (x < 19 && mark(t, x + 1, y) == 2 && open_edge(t, x + 1, y, layer::west)) ||
-                          (y > 0 && mark(t, x, y - 1) == 2 && open_edge(t, x, y, layer::south)) ||
-                          (y < 19 && mark(t, x, y + 1) == 2 && open_edge(t, x, y + 1, layer::south));
+      if (room_mark_of(t, x, y) != 1) continue;
+      const bool joined = (x > 0 && room_mark_of(t, x - 1, y) == 2 && open_edge(t, x, y, layer::west)) ||
+                          (x < 19 && room_mark_of(t, x + 1, y) == 2 && open_edge(t, x + 1, y, layer::west)) ||
+                          (y > 0 && room_mark_of(t, x, y - 1) == 2 && open_edge(t, x, y, layer::south)) ||
+                          (y < 19 && room_mark_of(t, x, y + 1) == 2 && open_edge(t, x, y + 1, layer::south));
       if (joined) {
         set_mark_2(t, x, y);
         changed = true;
@@ -60,7 +60,7 @@ void clear_room_encounters(GameTables& t) {
     for (int l : {layer::west, layer::south}) t.floor_map(x, y, l) = static_cast<float>(MOD(t.floor_map(x, y, l), 100));
     t.floor_map(x, y, layer::room) = 1;
   }
-  if (mark(t, x, y) != 1) return;
+  if (room_mark_of(t, x, y) != 1) return;
   set_mark_2(t, x, y);
   while (spread_sweep(t)) {
   }

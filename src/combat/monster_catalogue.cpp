@@ -23,8 +23,8 @@ constexpr int page_size = 40;
 constexpr int column_size = 20;
 constexpr int last_element = kill::flag_elements - 1;
 constexpr int flags_per_element = 15;
-constexpr int name_bytes = 34;
-constexpr int number_colour = 7, name_colour = 6, label_colour = 13;
+constexpr int catalogue_name_bytes = 34;
+constexpr int catalogue_number_colour = 7, name_colour = 6, catalogue_label_colour = 13;
 
 // The click areas: strict inequalities, the page buttons open to the bottom.
 bool in_entry(int k, int x, int y) {
@@ -97,10 +97,10 @@ class Catalogue {
     MNAME(g_);
     const int c = k / column_size, r = k % column_size;
     draw_button(rt, 320 * c + 44, 18 * r + 18, 320 * c + 319, 18 * r + 35);
-    rt.colour(number_colour);
+    rt.colour(catalogue_number_colour);
     rt.print_at(40 * c, r + 1, print_using("#####", {entry_number_}));
     rt.colour(name_colour);
-    rt.print_at(40 * c + 6, r + 1, left_bytes(g_.enemy_group_names(0, 0), name_bytes));
+    rt.print_at(40 * c + 6, r + 1, left_bytes(g_.enemy_group_names(0, 0), catalogue_name_bytes));
   }
 
   std::optional<int> clicked_entry(int x, int y) const {
@@ -121,9 +121,9 @@ class Catalogue {
     if (pages_to_skip_ < 0) pages_to_skip_ = 0;
     Runtime& rt = g_.rt;
     draw_button(rt, 168, 390, 276, 431);
-    rt.gtext(156, 401, SJ("1   次を見る    (N)"), label_colour);
+    rt.gtext(156, 401, SJ("1   次を見る    (N)"), catalogue_label_colour);
     draw_button(rt, 372, 390, 480, 431);
-    rt.gtext(360, 401, SJ("0     戻る      (E)"), label_colour);
+    rt.gtext(360, 401, SJ("0     戻る      (E)"), catalogue_label_colour);
     for (;;) {
       const int k = wait_key_or_click(g_);
       if (k == key::none) {
@@ -147,7 +147,7 @@ class Catalogue {
     Runtime& rt = g_.rt;
     rt.fill_box(180, 388, 480, 431, 0, 0);
     draw_button(rt, 180, 388, 460, 431);
-    rt.gtext(296, 392, SJ("戻る"), label_colour, 2, 2);
+    rt.gtext(296, 392, SJ("戻る"), catalogue_label_colour, 2, 2);
     for (;;) {
       if (wait_key_or_click(g_) != key::none) return std::nullopt;
       const int x = static_cast<int>(g_.game_state[gs::mouse_x]), y = static_cast<int>(g_.game_state[gs::mouse_y]);

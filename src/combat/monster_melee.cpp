@@ -11,6 +11,7 @@
 #include "game/message_pause.hpp"
 #include "magic/spell_learning.hpp"
 #include "rules/combat_values.hpp"
+#include "rules/party_order.hpp"
 #include "rules/hit_chance.hpp"
 #include "rules/item_properties.hpp"
 #include "state/arith.hpp"
@@ -24,13 +25,12 @@ namespace kal {
 namespace {
 
 constexpr int health = 1;  // current attributes 健康 and 幸運
-constexpr int luck = 6;
-constexpr float guard_command = 5;
+constexpr int melee_luck = 6;
+constexpr float melee_guard_command = 5;
 constexpr float most_attacks = 8;
 constexpr float mirror_attacks = 10;
 constexpr int drain_message_ticks = 30;  // 300 ms
 
-bool able(float status) { return status == 1 || status == 1001; }
 bool ability(const GameTables& t, int grp, int field) { return t.enemy_group_record(grp, field) > 9999; }
 
 void describe_item(Game& g, float item) {
@@ -53,7 +53,7 @@ struct Effects {
 // two of the death blow.
 Effects roll_effects(Game& g, int grp, int row, float status, double level) {
   Effects e;
-  const double member_luck = g.member_record(row, mr::current_attribute(luck));
+  const double member_luck = g.member_record(row, mr::current_attribute(melee_luck));
   const double resistance = able(status) ? 2.0 * g.member_record(row, mr::current_attribute(health)) + member_luck : 0;
   const float drain = g.enemy_group_record(grp, egr::monster_drain);
   if (fight_rnd(g) * 110 > member_luck && drain > 0) e.drain = drain;
@@ -200,7 +200,7 @@ void monster_melee_attack(Game& g, Fight& f) {
   float attacks = to_single(MOD(g.enemy_group_record(grp, egr::attack_digits), 10));
   if (attacks > most_attacks) attacks = most_attacks;
   const float status = g.field(s, fld::status_code);
-  double defence = g.member_record(row, mr::combat_command) == guard_command ? 10 : 0;
+  double defence = g.member_record(row, mr::combat_command) == melee_guard_command ? 10 : 0;
   if (!able(status))
     defence -= 20;
   else if (status == 1001)

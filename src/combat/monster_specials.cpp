@@ -24,9 +24,9 @@ namespace kal {
 
 namespace {
 
-constexpr int guard_command = 5;
+constexpr int specials_guard_command = 5;
 constexpr int agility = 4;  // current attributes 敏捷 and 幸運
-constexpr int luck = 6;
+constexpr int specials_luck = 6;
 
 int acting_group(const Fight& f) { return f.acting_row - 1; }
 
@@ -46,7 +46,7 @@ void monster_says(Game& g, const Fight& f, int row, const std::string& words) {
   g.rt.print_at(24, row, group_display_name(g, acting_group(f)) + words);
 }
 
-bool guarding(const Game& g, int p) { return g.member_record(p - 1, mr::combat_command) == guard_command; }
+bool guarding(const Game& g, int p) { return g.member_record(p - 1, mr::combat_command) == specials_guard_command; }
 
 // Whether one of the member's equipped items protects him from breath type t
 // (the first such item ends the search).
@@ -95,7 +95,7 @@ void monster_breathes(Game& g, Fight& f) {
     float d = halve_up(monster(g, f, ems::monster_hp));
     if (can_act(status_code)) {
       const double k = guarding(g, p) ? 8 : 6;
-      if (fight_rnd(g) * 200 < g.member_record(p - 1, mr::current_attribute(luck)) * k) d = halve_up(d);
+      if (fight_rnd(g) * 200 < g.member_record(p - 1, mr::current_attribute(specials_luck)) * k) d = halve_up(d);
     }
     if (breath_type > 0 && protected_from_breath(g, c, breath_type)) d = halve_up(d);
     f.work_index = c;
@@ -173,7 +173,7 @@ void monster_gazes(Game& g, Fight& f) {
   if (!resisted) {
     const double k = guarding(g, p) ? 5 : 7;
     const double a = g.member_record(p - 1, mr::current_attribute(agility));
-    const double l = g.member_record(p - 1, mr::current_attribute(luck));
+    const double l = g.member_record(p - 1, mr::current_attribute(specials_luck));
     resisted = fight_rnd(g) * 20 * k < 2 * a + l;
   }
   if (resisted) {

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int faith = 3;         // the current attribute 信仰
 constexpr int undead_type = 9;   // the monster type the dispel works on
-constexpr float miracle_effect = 15;
+constexpr float cast_miracle_effect = 15;
 
 // The spell indices (INT(v / 20) MOD 50) of the scrolls cast once whatever
 // their grade.
@@ -50,10 +50,10 @@ ActionEnd command_done(Game& g, int m) {
   return ActionEnd::countdown_done;
 }
 
-ActionEnd cast_spell(Game& g, Fight& f) {
+ActionEnd fight_cast_spell(Game& g, Fight& f) {
   const int m = f.acting_index;
   const float s = g.member_record(m, mr::combat_spell);
-  const bool miracle = g.spell_table(s, spl::effect_type) == miracle_effect;
+  const bool miracle = g.spell_table(s, spl::effect_type) == cast_miracle_effect;
   if (miracle) member_casts_miracle(g, f);
   g.game_state[gs::current_character] = static_cast<float>(party_member_slot(g, m + 1));
   g.game_state[gs::spell_request] = s;
@@ -120,7 +120,7 @@ ActionEnd dispel(Game& g, Fight& f) {
   return command_done(g, m);
 }
 
-ActionEnd use_item(Game& g, Fight& f) {
+ActionEnd fight_use_item(Game& g, Fight& f) {
   const int m = f.acting_index;
   const int slot = party_member_slot(g, m + 1);
   const int k = to_int32(INT(g.member_record(m, mr::combat_command) / 10));
@@ -133,7 +133,7 @@ ActionEnd use_item(Game& g, Fight& f) {
   if (on_nullification_cell(g, f)) return command_done(g, m);
   g.game_state[gs::spell_target] = to_single(slot * 100.0 + g.member_record(m, mr::combat_target));
   const float spell = g.member_record(m, mr::combat_spell);
-  if (g.spell_table(spell, spl::effect_type) == miracle_effect) {
+  if (g.spell_table(spell, spl::effect_type) == cast_miracle_effect) {
     member_casts_miracle(g, f);
     g.game_state[gs::miracle_member] = 0;
     MIRACLE(g);
@@ -179,11 +179,11 @@ void member_casts_miracle(Game& g, Fight& f) {
 ActionEnd party_cast_resolution(Game& g, Fight& f) {
   switch (MOD(g.member_record(f.acting_index, mr::combat_command), 10)) {
     case 2:
-      return cast_spell(g, f);
+      return fight_cast_spell(g, f);
     case 3:
       return dispel(g, f);
     default:
-      return use_item(g, f);
+      return fight_use_item(g, f);
   }
 }
 

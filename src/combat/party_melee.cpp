@@ -29,7 +29,7 @@ bool is_death_blow_class(double abilities) {
   return MOD(INT(abilities / 10), 10) == 1 && INT(abilities / 10000) == 1;
 }
 
-void describe_item(Game& g, float item) {
+void describe_melee_item(Game& g, float item) {
   g.game_state[gs::item_code] = item;
   ICAL(g);
 }
@@ -45,7 +45,7 @@ bool death_blow_strikes(Game& g, int slot, double level, bool death_blow_class) 
     const float item = g.field(slot, fld::item_slot(k));
     if (item == 0) continue;
     if (MOD(INT(g.field(slot, fld::item_flags(k)) / 1000.0), 10) != 1) continue;
-    describe_item(g, item);
+    describe_melee_item(g, item);
     const int digit = MOD(INT(g.item_props[ip::bonus_code] / 100.0), 10);
     if (digit == 0) continue;
     const double v = INT(item / 200.0) + 10;
@@ -96,7 +96,7 @@ void party_melee_attack(Game& g, Fight& f) {
   auto monster = [&](int field) -> float& { return g.enemy_monster_state(grp, m, field); };
 
   rt.print_at(24, 8, g.character_names[slot] + SJ(" は ") + group_display_name(g, grp) + SJ(" を"));
-  describe_item(g, weapon);
+  describe_melee_item(g, weapon);
 
   // The blows: the weapon's swings, at most INT(L / 10) + 1, two fewer
   // without full swings, at least one.
@@ -154,7 +154,7 @@ void party_melee_attack(Game& g, Fight& f) {
     hits += 1;
     f.blow_damage = to_int32(item_bonus + damage_bonus);
     for (int d = 1; d <= dice; ++d) f.blow_damage = to_int32(f.blow_damage + INT(fight_rnd(g) * sides + 1));
-    describe_item(g, weapon);
+    describe_melee_item(g, weapon);
     if (MOD(INT(g.item_props[bane_cell] / bane_weight), 10) != 0) f.blow_damage = to_int32(f.blow_damage * 2.0);
     f.melee_damage_total = to_int32(static_cast<double>(f.melee_damage_total) + f.blow_damage);
   }

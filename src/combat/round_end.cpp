@@ -18,10 +18,9 @@ namespace {
 
 constexpr int groups = 4;
 constexpr int monsters = 9;
-constexpr int health = 1;  // the current attributes 健康 and 幸運
-constexpr int luck = 6;
+constexpr int end_health = 1;  // the current attributes 健康 and 幸運
+constexpr int end_luck = 6;
 
-bool able(float status) { return status == 1 || status == 1001; }
 // Able, or held only by sleep (below 100): still standing against the
 // monsters.
 bool standing(float status) { return status < 100 || status == 1001; }
@@ -149,8 +148,8 @@ void wake_roll(Game& g) {
   const int size = party_size(g);
   for (int p = 1; p <= size; ++p) {
     const double r = fight_rnd(g);
-    const double chance = 3.0 * g.member_record(p - 1, mr::current_attribute(health)) +
-                          g.member_record(p - 1, mr::current_attribute(luck));
+    const double chance = 3.0 * g.member_record(p - 1, mr::current_attribute(end_health)) +
+                          g.member_record(p - 1, mr::current_attribute(end_luck));
     float& status = g.character_fields(party_member_slot(g, p), fld::status_code);
     if (chance > r * 120 && MOD(INT(status / 10.0), 10) == 1) status = to_single(status - 10.0);
   }

@@ -9,6 +9,7 @@
 #include "floor/floor_encoding.hpp"
 #include "game/tunes.hpp"
 #include "rules/combat_values.hpp"
+#include "rules/party_order.hpp"
 #include "state/arith.hpp"
 #include "state/sjis.hpp"
 #include "state/encodings.hpp"
@@ -19,10 +20,9 @@ namespace kal {
 
 namespace {
 
-constexpr int agility = 4;  // the current attribute 敏捷
+constexpr int frame_agility = 4;  // the current attribute 敏捷
 constexpr int countdown_top = 300;
 
-bool able(float status) { return status == 1 || status == 1001; }
 
 // The monsters of group g whose condition is 0.
 int able_monsters(const GameTables& t, int g) {
@@ -51,7 +51,7 @@ void roll_initiative(Game& g, Fight& f) {
   const int size = party_size(g);
   for (int p = 1; p <= size; ++p) {
     const double penalty = f.on_swamp == 1 ? INT(fight_rnd(g) * 4) : 0;
-    const double a = g.member_record(p - 1, mr::current_attribute(agility));
+    const double a = g.member_record(p - 1, mr::current_attribute(frame_agility));
     g.initiative_table(0, p - 1) = to_single(2 * a + INT(fight_rnd(g) * 6) - penalty);
   }
   for (int slot = 0; slot < 4; ++slot) {

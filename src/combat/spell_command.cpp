@@ -26,7 +26,7 @@ namespace {
 
 // Names beside the panel row keep at most 10 bytes, whole characters only.
 constexpr long panel_name_bytes = 10;
-constexpr int back = 9;
+constexpr int spell_back = 9;
 constexpr int cancelled = 0;
 
 void blank_rows_6_to_15(Runtime& rt) {
@@ -179,7 +179,7 @@ CommandStep spell_school_choice(Game& g, Fight& f) {
   rt.fill_box(537, 100, 639, 310, 0, 0);
   SPS(g);
   const int school = to_int32(g.game_state[gs::spell_school]);
-  if (school == back) return CommandStep::cancel_spell_command;
+  if (school == spell_back) return CommandStep::cancel_spell_command;
   const int count = to_int32(g.game_state[gs::spell_list_row]);
   show_level_points(g, f, school);
   for (;;) {

@@ -65,18 +65,18 @@ void erase_negotiation(Game& g) {
   for (int row = 8; row <= 10; ++row) g.rt.print_at(14, row, std::string(50, ' '));
 }
 
-enum class Answer { fight, negotiate };
+enum class SurpriseAnswer { fight, negotiate };
 
-Answer negotiation_answer(Game& g) {
+SurpriseAnswer negotiation_answer(Game& g) {
   for (;;) {
     const int k = wait_key_or_click(g);
     if (k == key::none) {
       const float x = g.game_state[gs::mouse_x], y = g.game_state[gs::mouse_y];
       if (x < 180 || x > 450 || y < 220 || y > 276) continue;
-      return x < 305 ? Answer::fight : Answer::negotiate;
+      return x < 305 ? SurpriseAnswer::fight : SurpriseAnswer::negotiate;
     }
-    if (k == '1') return Answer::fight;
-    if (k == '2') return Answer::negotiate;
+    if (k == '1') return SurpriseAnswer::fight;
+    if (k == '2') return SurpriseAnswer::negotiate;
   }
 }
 
@@ -94,9 +94,9 @@ bool negotiation_menu(Game& g, Fight& f) {
   rt.gtext(206, 230, SJ("戦う"), 13, 2, 2);
   draw_button(rt, 334, 220, 450, 276);
   rt.gtext(320, 239, SJ("2    交渉する"), 13);
-  const Answer answer = negotiation_answer(g);
+  const SurpriseAnswer answer = negotiation_answer(g);
   erase_negotiation(g);
-  if (answer == Answer::fight) {
+  if (answer == SurpriseAnswer::fight) {
     turn_alignments(g, 1, 3);
     return false;
   }

@@ -97,7 +97,7 @@ bool multiplier_offered(const GameTables& t, const Fight& f, const SpellFacts& s
   return !(sp.max_points < 10);
 }
 
-double multiplier_limit(const SpellFacts& sp) {
+double target_multiplier_limit(const SpellFacts& sp) {
   const double limit = sp.max_points > 99 ? 100 : 10;
   return sp.points < limit ? sp.points : limit;
 }
@@ -241,7 +241,7 @@ CommandStep group_target_choice(Game& g, Fight& f) {
 CommandStep multiplier_check(Game& g, Fight& f) {
   const SpellFacts sp = spell_facts(g, f);
   if (!multiplier_offered(g, f, sp)) return CommandStep::member_command_done;
-  const double limit = multiplier_limit(sp);
+  const double limit = target_multiplier_limit(sp);
   if (limit == 1) return store_multiplier(g, f, 1);
 
   Runtime& rt = g.rt;

@@ -19,18 +19,18 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace use_item_command_colour {
 inline constexpr int number = gcol::white;
 inline constexpr int label = gcol::yellow;
 inline constexpr int normal = tcol::yellow;
 inline constexpr int prompt = tcol::white;
-}  // namespace colour
+}  // namespace use_item_command_colour
 
-constexpr int row_top(int r) { return 134 + 23 * r; }
+constexpr int use_row_top(int r) { return 134 + 23 * r; }
 constexpr PixelRect back_button{385, 104, 444, 128};
 
 void show_prompt(Game& g) {
-  g.rt.colour(colour::prompt);
+  g.rt.colour(use_item_command_colour::prompt);
   g.rt.print_at(19, 6, SJ("どのアイテムを使いますか ?"));
 }
 
@@ -52,9 +52,9 @@ int list_items(Game& g, int s) {
     else
       INAME(g);
     ++n;
-    rt.gtext(126, 136 + 23 * r, number_str(k), colour::number);
-    draw_button(rt, 150, row_top(r), 500, row_top(r) + 21);
-    rt.gtext(160, 136 + 23 * r, g.item_name_out(), colour::label);
+    rt.gtext(126, 136 + 23 * r, number_str(k), use_item_command_colour::number);
+    draw_button(rt, 150, use_row_top(r), 500, use_row_top(r) + 21);
+    rt.gtext(160, 136 + 23 * r, g.item_name_out(), use_item_command_colour::label);
   }
   return n;
 }
@@ -64,7 +64,7 @@ int item_click(double x, double y, int n) {
   if (back_button.contains(static_cast<int>(x), static_cast<int>(y))) return 0;
   if (x < 150 || x > 500 || y < 134 || y > 316) return -1;
   for (int r = 0; r < n; ++r)
-    if (y >= row_top(r) && y <= row_top(r) + 21) return r + 1;
+    if (y >= use_row_top(r) && y <= use_row_top(r) + 21) return r + 1;
   return -1;
 }
 
@@ -83,7 +83,7 @@ CommandStep use_item_command(Game& g, Fight& f) {
   const int n = list_items(g, s);
   if (n == 0) return CommandStep::command_entry;
   draw_button(rt, back_button);
-  rt.colour(colour::normal);
+  rt.colour(use_item_command_colour::normal);
   rt.print_at(50, 6, SJ("戻る"));
   show_prompt(g);
   for (;;) {

@@ -21,7 +21,7 @@ constexpr int generation = 4;       // the floor itself
 constexpr int party_placement = 5;  // the shop, the header and the arrival
 }  // namespace place
 
-constexpr int message_col = 24;
+constexpr int read_message_col = 24;
 constexpr int message_blanks = 44;
 
 // A packed position p: facing * 10000 + x * 100 + y.
@@ -124,7 +124,7 @@ void FLREAD(Game& g) {
     // it as a group with nothing explored); everything else stops the game.
     floor_error_display(g, where);
   }
-  g.rt.locate(message_col, message_row);
+  g.rt.locate(read_message_col, message_row);
   g.rt.print(std::string(message_blanks, ' '));
 }
 

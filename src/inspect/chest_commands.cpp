@@ -20,7 +20,7 @@ namespace kal::inspect {
 
 namespace {
 
-constexpr long long largest_floor = 30000;
+constexpr long long largest_chest_floor = 30000;
 // Group levels stay below this; above it the value of a deep floor's item
 // could be thrown away for ever.
 constexpr long long largest_group_level = 30000;
@@ -31,7 +31,7 @@ constexpr long long most_chests = 1000000;
 int chest_command(Invocation& in) {
   const bool mirror = in.take_flag("--mirror");
   in.expect_count(5);
-  const auto floor = static_cast<float>(in.number(0, 1, largest_floor));
+  const auto floor = static_cast<float>(in.number(0, 1, largest_chest_floor));
   const auto level = static_cast<float>(in.number(1, 0, largest_group_level));
   const auto able = static_cast<int>(in.number(2, 1, max_party_size));
   const auto reward_class = static_cast<int>(in.number(3, 1, 3));

@@ -18,7 +18,7 @@ namespace kal::inspect {
 namespace {
 
 // The explored-cell files' offsets stay within the long integers up to here.
-constexpr long long largest_file_labyrinth = 1000000;
+constexpr long long largest_map_labyrinth = 1000000;
 
 char side_letter(MapSide s) { return s == MapSide::open ? 'o' : s == MapSide::door ? 'd' : 'w'; }
 
@@ -56,7 +56,7 @@ int mapcells_command(Invocation& in) {
 int explored_command(Invocation& in) {
   in.expect_count(2);
   const std::filesystem::path file(in.word(0));
-  const int labyrinth = static_cast<int>(in.number(1, 0, largest_file_labyrinth));
+  const int labyrinth = static_cast<int>(in.number(1, 0, largest_map_labyrinth));
   const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   GameFiles files(dir, system_file_system());
   auto table = std::make_unique<ExploredTable>();

@@ -27,7 +27,7 @@ namespace kal::inspect {
 
 namespace {
 
-inline constexpr long long largest_monster_number = 29999;
+inline constexpr long long largest_monster_code = 29999;
 
 long long take_labyrinth(Invocation& in) {
   return in.take_number_option("--labyrinth", 0, 0, largest_labyrinth_number);
@@ -58,22 +58,22 @@ int print_monsters(Invocation& in, long long labyrinth, long long first, long lo
 int monster_command(Invocation& in) {
   const long long labyrinth = take_labyrinth(in);
   in.expect_count(1);
-  const long long n = in.number(0, 0, largest_monster_number);
+  const long long n = in.number(0, 0, largest_monster_code);
   return print_monsters(in, labyrinth, n, n);
 }
 
 int monsters_command(Invocation& in) {
   const long long labyrinth = take_labyrinth(in);
   in.expect_count(2);
-  const long long first = in.number(0, 0, largest_monster_number);
-  const long long last = in.number(1, first, largest_monster_number);
+  const long long first = in.number(0, 0, largest_monster_code);
+  const long long last = in.number(1, first, largest_monster_code);
   return print_monsters(in, labyrinth, first, last);
 }
 
 int plan_scores_command(Invocation& in) {
   const long long labyrinth = take_labyrinth(in);
   in.expect_count(2);
-  const long long n = in.number(0, 0, largest_monster_number);
+  const long long n = in.number(0, 0, largest_monster_code);
   const long long casters = in.number(1, 0, max_party_size);
   auto tables = std::make_unique<GameTables>();
   fill_monster_words(*tables);

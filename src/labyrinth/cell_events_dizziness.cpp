@@ -9,16 +9,14 @@
 
 namespace kal {
 
-using namespace cell_event;
-
 CellEventEnd dizziness_event(Game& g) {
   g.game_state[gs::dizzy] = 1;
-  draw_message_box(g);
+  cell_event::draw_message_box(g);
   g.rt.colour(4);
   g.rt.print_at(30, 9, SJ("めまいがするようだ !"));
   g.rt.print_at(32, 12, "Click Left Button");
   wait_key_or_click(g);
-  return end_at_input(g);
+  return cell_event::end_at_input(g);
 }
 
 void dizzy_turn(Game& g) {

@@ -14,8 +14,6 @@
 
 namespace kal {
 
-using namespace cell_event;
-
 namespace {
 
 struct Line {
@@ -28,9 +26,9 @@ enum class Screen { MessageBox, White };
 // The screen, the lines in one text colour, "Click Left Button", the wait.
 void show_and_wait(Game& g, Screen screen, int text_colour, const std::vector<Line>& lines, int prompt_row) {
   if (screen == Screen::MessageBox)
-    draw_message_box(g);
+    cell_event::draw_message_box(g);
   else
-    white_screen(g);
+    cell_event::white_screen(g);
   g.rt.colour(text_colour);
   for (const Line& l : lines) g.rt.print_at(l.col, l.row, l.text);
   g.rt.print_at(32, prompt_row, "Click Left Button");
@@ -41,7 +39,7 @@ void show_and_wait(Game& g, Screen screen, int text_colour, const std::vector<Li
 
 CellEventEnd poison_fog_event(Game& g) {
   show_and_wait(g, Screen::MessageBox, 3, {{34, 9, SJ("毒の霧だ !")}}, 12);
-  const int size = party_size(g);
+  const int size = cell_event::party_size(g);
   for (int p = 1; p <= size; ++p) {
     // The draw comes first, for every member whatever its state.
     const double r = g.rng.rnd();
@@ -50,7 +48,7 @@ CellEventEnd poison_fog_event(Game& g) {
     if (status > 9999) continue;
     status = to_single(MOD(status, 1000) + 1000.0);
   }
-  return end_at_input(g);
+  return cell_event::end_at_input(g);
 }
 
 // Steps of darkness the mysterious light leaves on floor f (one draw, also
@@ -65,12 +63,12 @@ CellEventEnd mysterious_light_event(Game& g) {
                 {{32, 9, SJ("謎の光に包まれた !")}, {32, 11, SJ("眩しくて眼が見えない")}}, 14);
   // The new count replaces what was left.
   g.game_state[gs::blind_steps] = to_single(light_blind_steps(g.entry_floor, g.rng.rnd()));
-  return end_at_input(g);
+  return cell_event::end_at_input(g);
 }
 
 CellEventEnd strange_smell_event(Game& g) {
   // Any member can go mad, whatever its state.
-  g.game_state[gs::mad_member] = to_single(INT(g.rng.rnd() * party_size(g)) + 1);
+  g.game_state[gs::mad_member] = to_single(INT(g.rng.rnd() * cell_event::party_size(g)) + 1);
   g.encounter_kind = 1;
   show_and_wait(g, Screen::White, 5, {{32, 10, SJ("奇妙な香りがする !")}}, 14);
   g.rt.cls();
@@ -79,7 +77,7 @@ CellEventEnd strange_smell_event(Game& g) {
 
 CellEventEnd strange_power_event(Game& g) {
   show_and_wait(g, Screen::MessageBox, 6, {{30, 9, SJ("不思議な力を感じた !")}}, 12);
-  const int size = party_size(g);
+  const int size = cell_event::party_size(g);
   int count = 0;
   for (int p = 1; p <= size; ++p)
     if (g.field(party_member_slot(g, p), fld::status_code) < 19999) ++count;
@@ -100,7 +98,7 @@ CellEventEnd strange_power_event(Game& g) {
       }
     }
   }
-  return end_at_input(g);
+  return cell_event::end_at_input(g);
 }
 
 }  // namespace kal

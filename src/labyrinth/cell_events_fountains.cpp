@@ -15,8 +15,6 @@
 
 namespace kal {
 
-using namespace cell_event;
-
 namespace {
 
 void draw_dialog(Game& g, int size) {
@@ -36,14 +34,14 @@ void draw_dialog(Game& g, int size) {
   rt.gtext(228, 190, SJ("だれが入りますか ?"), gcol::white);
 }
 
-constexpr int back = 0;
+constexpr int fountain_back = 0;
 constexpr int no_choice = -1;
 
 // A click on the dialog: back, a member 1..size, or nothing. The back button
 // answers only inside its lower part (y 190..211), the member buttons not on
 // the one-pixel gaps between them.
 int clicked_choice(double x, double y, int size) {
-  if (x > 389 && x < 439 && y > 189 && y < 212) return back;
+  if (x > 389 && x < 439 && y > 189 && y < 212) return fountain_back;
   if (x < 207 || x > 38.0 * size + 205 || y < 218 || y > 251) return no_choice;
   for (int k = 1; k <= size; ++k)
     if (x > 38.0 * k + 168 && x < 38.0 * k + 206) return k;
@@ -52,12 +50,12 @@ int clicked_choice(double x, double y, int size) {
 
 // A key: "0" is back, a digit 1..size a member, anything else nothing.
 int key_choice(int k, int size) {
-  if (k == '0') return back;
+  if (k == '0') return fountain_back;
   if (k >= '1' && k <= '9' && k - '0' <= size) return k - '0';
   return no_choice;
 }
 
-int choose_member(Game& g, int size) {
+int fountain_choose_member(Game& g, int size) {
   for (;;) {
     const int k = wait_key_or_click(g);
     const int choice = k == key::none ? clicked_choice(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y], size)
@@ -100,10 +98,10 @@ void fountain_effect(Game& g, int kind, int s) {
 }
 
 CellEventEnd fountain_event(Game& g) {
-  const int size = party_size(g);
+  const int size = cell_event::party_size(g);
   draw_dialog(g, size);
-  const int k = choose_member(g, size);
-  if (k == back) return CellEventEnd::to(CellNext::ReturnToExploration);
+  const int k = fountain_choose_member(g, size);
+  if (k == fountain_back) return CellEventEnd::to(CellNext::ReturnToExploration);
 
   const int s = party_member_slot(g, k);
   g.game_state[gs::current_character] = static_cast<float>(s);

@@ -15,16 +15,14 @@
 
 namespace kal {
 
-using namespace cell_event;
-
 CellEventEnd pit_event(Game& g) {
-  draw_message_box(g);
+  cell_event::draw_message_box(g);
   g.rt.colour(tcol::yellow);
   g.rt.print_at(34, 9, SJ("落とし穴だ !"));
   g.rt.print_at(32, 12, "Click Left Button");
   wait_key_or_click(g);
 
-  const int size = party_size(g);
+  const int size = cell_event::party_size(g);
   for (int i = 1; i <= size; ++i) {
     const int s = party_member_slot(g, i);
     double& hp = g.character_wide(s, wide::char_hp);
@@ -51,7 +49,7 @@ CellEventEnd pit_event(Game& g) {
     g.rt.colour(tcol::yellow);
     g.rt.print_at(24, 10, std::string(40, ' '));
   }
-  return end_at_input(g);
+  return cell_event::end_at_input(g);
 }
 
 CellEventEnd nullification_cell_event(Game& g) {

@@ -12,8 +12,6 @@
 
 namespace kal {
 
-using namespace cell_event;
-
 CellEventEnd lost_in_rock_event(Game& g) {
   Runtime& rt = g.rt;
   rt.cls();
@@ -21,14 +19,14 @@ CellEventEnd lost_in_rock_event(Game& g) {
   g.rt.print_at(31, 11, SJ("岩の中にいる !!"));
   TMWAIT(g);
   // Keys typed during the pause must not end the wait below.
-  empty_keys(g);
+  cell_event::empty_keys(g);
   rt.colour(4);
   wait_with_prompt(g, 30, 14);
 
   // Every member is lost where the party stands, whatever its state.
   const float floor = g.party_table[pt::current_floor];
   const float position = g.party_table[pt::party_position];
-  const int size = party_size(g);
+  const int size = cell_event::party_size(g);
   for (int i = 1; i <= size; ++i) {
     const int s = party_member_slot(g, i);
     g.field(s, fld::status_code) = status::lost;

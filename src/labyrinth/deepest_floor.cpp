@@ -19,8 +19,6 @@
 
 namespace kal {
 
-using namespace cell_event;
-
 namespace {
 
 // The YES and NO buttons with their tops at y (210 or 270).
@@ -85,7 +83,7 @@ CellEventEnd deepest_part_reached(Game& g) {
   if (!ask(g, 210)) return back_to_exploration(g);
 
   // Keys typed ahead must not answer the second question.
-  empty_keys(g);
+  cell_event::empty_keys(g);
   rt.fill_box(180, 210, 450, 266, gcol::black, gcol::black);
   for (int row = 4; row <= 14; ++row) g.rt.print_at(9, row, std::string(66, ' '));
   rt.colour(7);

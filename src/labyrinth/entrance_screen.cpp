@@ -15,7 +15,7 @@ namespace kal {
 
 namespace {
 
-constexpr int text_colour = tcol::yellow;
+constexpr int entrance_text_colour = tcol::yellow;
 constexpr int picture_size = 96;
 constexpr int no_seconds_digit = 999;
 constexpr int picture_location = where::place_base + static_cast<int>(Place::LabyrinthEntrance);
@@ -23,7 +23,7 @@ constexpr int picture_location = where::place_base + static_cast<int>(Place::Lab
 void draw_entrance(Game& g) {
   Runtime& rt = g.rt;
   rt.cls();
-  rt.colour(text_colour);
+  rt.colour(entrance_text_colour);
   const float labyrinth = g.global_record(gr::labyrinth_number);
   if (labyrinth == 0) {
     rt.print_at(31, 2, SJ("パーティーは"));
@@ -76,44 +76,44 @@ struct PictureRow {
   }
 };
 
-enum class Choice { none, message_time, normal, expert };
+enum class EntranceChoice { none, message_time, normal, expert };
 
-Choice click_choice(const Game& g, int x, int y) {
-  if (message_time_button.contains(x, y)) return Choice::message_time;
-  if (play_button.contains(x, y)) return Choice::normal;
-  if (expert_mode_offered(g) && expert_mode_button.contains(x, y)) return Choice::expert;
-  return Choice::none;
+EntranceChoice entrance_click_choice(const Game& g, int x, int y) {
+  if (message_time_button.contains(x, y)) return EntranceChoice::message_time;
+  if (play_button.contains(x, y)) return EntranceChoice::normal;
+  if (expert_mode_offered(g) && expert_mode_button.contains(x, y)) return EntranceChoice::expert;
+  return EntranceChoice::none;
 }
 
-Choice key_choice(const Game& g, int k) {
+EntranceChoice entrance_key_choice(const Game& g, int k) {
   switch (k) {
     case '1':
     case 'C':
     case 'c':
-      return Choice::message_time;
+      return EntranceChoice::message_time;
     case '0':
     case 'P':
     case 'p':
-      return Choice::normal;
+      return EntranceChoice::normal;
     case '9':
     case 'E':
     case 'e':
-      return expert_mode_offered(g) ? Choice::expert : Choice::none;
+      return expert_mode_offered(g) ? EntranceChoice::expert : EntranceChoice::none;
     default:
-      return Choice::none;
+      return EntranceChoice::none;
   }
 }
 
-Choice wait_for_choice(Game& g) {
+EntranceChoice wait_for_entrance_choice(Game& g) {
   PictureRow pictures;
   const WaitLook look{[&] { return pictures.polls_to_next(g); }, [&] { pictures.next_picture(g); }};
   for (;;) {
     const int k = wait_key_or_click(g, look);
     g.input_key = k;
-    const Choice c = k == key::none ? click_choice(g, to_int32(g.game_state[gs::mouse_x]),
+    const EntranceChoice c = k == key::none ? entrance_click_choice(g, to_int32(g.game_state[gs::mouse_x]),
                                                    to_int32(g.game_state[gs::mouse_y]))
-                                    : key_choice(g, k);
-    if (c != Choice::none) return c;
+                                    : entrance_key_choice(g, k);
+    if (c != EntranceChoice::none) return c;
   }
 }
 
@@ -121,12 +121,12 @@ Choice wait_for_choice(Game& g) {
 
 Place labyrinth_entrance_screen(Game& g) {
   draw_entrance(g);
-  switch (wait_for_choice(g)) {
-    case Choice::message_time:
+  switch (wait_for_entrance_choice(g)) {
+    case EntranceChoice::message_time:
       g.rt.fill_box(412, 120, 639, 140, 0, 0);
       message_time_dialog(g);
       return Place::LabyrinthEntrance;
-    case Choice::expert:
+    case EntranceChoice::expert:
       g.game_state[gs::expert_mode] = 1;
       return Place::ExpeditionStart;
     default:

@@ -16,7 +16,7 @@ namespace kal {
 
 namespace {
 
-constexpr int label_colour = gcol::yellow;
+constexpr int input_label_colour = gcol::yellow;
 constexpr int go_pause_ticks = 6;
 constexpr int turn_pause_ticks = 10;
 
@@ -33,8 +33,8 @@ int wait_for_command_key(Game& g) {
   }
 }
 
-void label(Game& g, int x, std::string_view text, int ticks) {
-  g.rt.gtext(x, 206, text, label_colour);
+void input_label(Game& g, int x, std::string_view text, int ticks) {
+  g.rt.gtext(x, 206, text, input_label_colour);
   g.rt.pause(ticks);
 }
 
@@ -44,7 +44,7 @@ float& turning_position(Game& g) {
 }
 
 Place turn(Game& g, int x, std::string_view text, int k) {
-  label(g, x, text, turn_pause_ticks);
+  input_label(g, x, text, turn_pause_ticks);
   float& p = turning_position(g);
   p = turned_position(p, k);
   return Place::StepTop;
@@ -93,7 +93,7 @@ Place exploration_input(Game& g) {
     g.input_key = k;
     switch (exploration_command(k, g.game_state[gs::memory_charges] > 0)) {
       case ExplorationCommand::forward:
-        label(g, 297, "  Go  ", go_pause_ticks);
+        input_label(g, 297, "  Go  ", go_pause_ticks);
         g.step_taken = 1;
         if (g.zone_state[zone::nullification] == 1) g.game_state[gs::nullification_steps] += 1;
         if (g.game_state[gs::blind_steps] > 0) g.game_state[gs::blind_steps] -= 1;
@@ -115,7 +115,7 @@ Place exploration_input(Game& g) {
       }
       case ExplorationCommand::walk:
         g.auto_walk = 1;
-        label(g, 297, "  Go  ", go_pause_ticks);
+        input_label(g, 297, "  Go  ", go_pause_ticks);
         g.step_taken = 1;
         return Place::MoveForward;
       case ExplorationCommand::map:

@@ -21,7 +21,7 @@ namespace kal {
 
 namespace {
 
-constexpr int frame_colour = gcol::white;
+constexpr int loop_frame_colour = gcol::white;
 
 bool in_bonus_labyrinth(const GameTables& t) { return t.game_state[gs::bonus_labyrinth_floor] != 0; }
 
@@ -148,7 +148,7 @@ Place step_top(Game& g) {
     g.game_state[gs::mirror_fight] = 0;
     return party_wiped(g);
   }
-  rt.box(5, 17, 635, 413, frame_colour);
+  rt.box(5, 17, 635, 413, loop_frame_colour);
   rt.locate(29, 12);
   rt.print(std::string(20, ' '));
 

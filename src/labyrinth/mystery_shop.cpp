@@ -20,8 +20,8 @@ namespace {
 using shop::ShopNext;
 using shop::ShopVisit;
 
-constexpr int leave = 0;
-constexpr int ignored = -1;
+constexpr int mystery_leave = 0;
+constexpr int mystery_ignored = -1;
 
 // Member i's button: x 38i + 169 .. 38i + 205, y 218 .. 251.
 int member_button_left(int i) { return 38 * i + 169; }
@@ -45,26 +45,26 @@ void draw_shop_top(Game& g) {
 
 // What a click at (x, y) on the shop top names: a position, leave or ignored.
 int top_click(int x, int y, int size) {
-  if (x >= 390 && x <= 438 && y >= 190 && y <= 211) return leave;
-  if (x < 207 || x > 38 * size + 205 || y < 218 || y > 251) return ignored;
+  if (x >= 390 && x <= 438 && y >= 190 && y <= 211) return mystery_leave;
+  if (x < 207 || x > 38 * size + 205 || y < 218 || y > 251) return mystery_ignored;
   const int i = (x - 169) / 38;
-  return x <= member_button_left(i) + 36 ? i : ignored;
+  return x <= member_button_left(i) + 36 ? i : mystery_ignored;
 }
 
 // The wait of the shop top: the member who goes in, or leave.
-int choose_member(Game& g) {
+int choose_shop_member(Game& g) {
   const int size = party_size(g);
   for (;;) {
     const int k = wait_key_or_click(g);
-    int i = ignored;
+    int i = mystery_ignored;
     if (k == key::none)
       i = top_click(to_int32(g.game_state[gs::mouse_x]), to_int32(g.game_state[gs::mouse_y]), size);
     else if (k == '0')
-      i = leave;
+      i = mystery_leave;
     else if (key_value(k) >= 1 && key_value(k) <= size)
       i = key_value(k);
-    if (i == leave) return leave;
-    if (i == ignored) continue;
+    if (i == mystery_leave) return mystery_leave;
+    if (i == mystery_ignored) continue;
     // The dead, souls and the lost are passed over without a word.
     if (g.field(party_member_slot(g, i), fld::status_code) > 18000) continue;
     return i;
@@ -97,8 +97,8 @@ Place mystery_shop(Game& g) {
   for (;;) {
     v.shop_list_hidden = 0;
     draw_shop_top(g);
-    const int i = choose_member(g);
-    if (i == leave) {
+    const int i = choose_shop_member(g);
+    if (i == mystery_leave) {
       shop::close_shop(g);
       return Place::ReturnToExploration;
     }

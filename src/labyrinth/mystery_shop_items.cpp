@@ -27,11 +27,11 @@ constexpr int leave = 0;
 constexpr int gather = -2;
 constexpr int ignored = -1;
 
-constexpr PixelRect gather_button{530, 8, 630, 32};
+constexpr PixelRect items_gather_button{530, 8, 630, 32};
 constexpr PixelRect leave_button{420, 8, 520, 32};
 
 // Row v - 1 of the list (v = 1..18): boxed or not, it answers here.
-int row_top(int v) { return 18 * v + 36; }
+int shop_item_row_top(int v) { return 18 * v + 36; }
 
 void draw_list(ShopVisit& v) {
   Game& g = v.g;
@@ -49,7 +49,7 @@ void draw_list(ShopVisit& v) {
     g.game_state[gs::item_code] = static_cast<float>(n);
     INAME(g);
     const double price = shop_item_price(n);
-    if (v.gold() >= price) draw_button(rt, 80, row_top(k + 1), 620, row_top(k + 1) + 17);
+    if (v.gold() >= price) draw_button(rt, 80, shop_item_row_top(k + 1), 620, shop_item_row_top(k + 1) + 17);
     rt.colour(text_colour);
     rt.print_at(12, row, g.item_name_out());
     rt.print_at(62, row, print_using("############", {price}));
@@ -59,10 +59,10 @@ void draw_list(ShopVisit& v) {
 
 int list_click(int x, int y, int size) {
   if (leave_button.contains(x, y)) return leave;
-  if (gather_button.contains(x, y) && size > 1) return gather;
+  if (items_gather_button.contains(x, y) && size > 1) return gather;
   if (x < 80 || x > 620) return ignored;
   for (int v = 1; v <= rows; ++v)
-    if (y >= row_top(v) && y <= row_top(v) + 17) return v;
+    if (y >= shop_item_row_top(v) && y <= shop_item_row_top(v) + 17) return v;
   return ignored;
 }
 
@@ -93,7 +93,7 @@ ShopNext floor_tier_item_offer(ShopVisit& v) {
     const int m = shop_occupied_slots(g, v.slot());
     rt.cls();
     if (size > 1) {
-      draw_button(rt, gather_button);
+      draw_button(rt, items_gather_button);
       rt.gtext(540, 12, SJ("金を集める"), title_colour);
     }
     draw_list(v);

@@ -28,7 +28,7 @@ enum class Step {
 constexpr int holy = 0;
 constexpr int magic = 1;
 constexpr int back = 0;
-constexpr int ignored = -1;
+constexpr int recovery_ignored = -1;
 
 float& spell_points(ShopVisit& v, int school, int level) {
   return v.g.field(v.slot(), fld::spell_points(school, level));
@@ -41,7 +41,7 @@ bool school_usable(ShopVisit& v, int school) { return max_spell_points(v, school
 int digit_key_choice(int k, int highest) {
   if (k == '0') return back;
   const int d = key_value(k);
-  return d >= 1 && d <= highest ? d : ignored;
+  return d >= 1 && d <= highest ? d : recovery_ignored;
 }
 
 int click_x(const Game& g) { return to_int32(g.game_state[gs::mouse_x]); }
@@ -49,7 +49,7 @@ int click_y(const Game& g) { return to_int32(g.game_state[gs::mouse_y]); }
 
 // --- the menu -----------------------------------------------------------------
 
-void draw_menu(ShopVisit& v) {
+void draw_recovery_menu(ShopVisit& v) {
   Runtime& rt = v.g.rt;
   if (party_size(v.g) > 1) {
     draw_button(rt, 348, 210, 436, 248);
@@ -69,7 +69,7 @@ int menu_choice(Game& g) {
     const int k = wait_key_or_click(g);
     if (k != key::none) {
       const int c = digit_key_choice(k, 2);
-      if (c != ignored) return c;
+      if (c != recovery_ignored) return c;
       continue;
     }
     const int x = click_x(g), y = click_y(g);
@@ -136,7 +136,7 @@ int school_choice(ShopVisit& v) {
   rt.gtext(216, 154, SJ("どのＭＰを回復させますか ?"), prompt_colour);
   for (;;) {
     const int k = wait_key_or_click(g);
-    int c = ignored;
+    int c = recovery_ignored;
     if (k != key::none) {
       c = digit_key_choice(k, 2);
     } else {
@@ -144,7 +144,7 @@ int school_choice(ShopVisit& v) {
       if (x >= 210 && x <= 438 && y >= 210 && y <= 248) c = x <= 274 ? 1 : x <= 349 ? 2 : back;
     }
     if (c == back) return back;
-    if (c != ignored && school_usable(v, c - 1)) return c;
+    if (c != recovery_ignored && school_usable(v, c - 1)) return c;
   }
 }
 
@@ -197,8 +197,8 @@ void level_menu(ShopVisit& v, int s) {
       draw_button(rt, 359, 218, 439, 248);
       rt.gtext(360, 224, SJ("金を集める"), title_colour);
     }
-    int chosen = ignored;
-    while (chosen == ignored) {
+    int chosen = recovery_ignored;
+    while (chosen == recovery_ignored) {
       for (int level = 1; level <= 8; ++level) {
         const int c = (level - 1) % 4, r = (level - 1) / 4;
         const bool full = spell_points(v, s, level) == max_spell_points(v, s, level);
@@ -208,9 +208,9 @@ void level_menu(ShopVisit& v, int s) {
       draw_button(rt, 359, 186, 439, 216);
       rt.gtext(383, 192, SJ("戻る"), title_colour);
       rt.gtext(208, 154, SJ("どのレベルを回復させますか ?"), prompt_colour);
-      for (bool redraw = false; !redraw && chosen == ignored;) {
+      for (bool redraw = false; !redraw && chosen == recovery_ignored;) {
         const int k = wait_key_or_click(g);
-        int c = ignored;
+        int c = recovery_ignored;
         if (k != key::none) {
           c = digit_key_choice(k, 8);
         } else {
@@ -229,7 +229,7 @@ void level_menu(ShopVisit& v, int s) {
           }
         }
         if (c == back) return;
-        if (c == ignored) continue;
+        if (c == recovery_ignored) continue;
         const bool full = spell_points(v, s, c) == max_spell_points(v, s, c);
         if (v.gold() < 100.0 * c || full) continue;
         chosen = c;
@@ -264,7 +264,7 @@ Step spell_point_recovery(ShopVisit& v) {
 
 ShopNext recovery_offer(ShopVisit& v) {
   for (;;) {
-    draw_menu(v);
+    draw_recovery_menu(v);
     Step step = Step::Ignored;
     while (step == Step::Ignored) {
       const int c = menu_choice(v.g);

@@ -20,16 +20,16 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace stairs_colour {
 inline constexpr int label = gcol::yellow;
-}  // namespace colour
+}  // namespace stairs_colour
 
 constexpr int arrive_on_start_cell = 1;
 constexpr int arrive_on_exit_cell = 2;
 
 void draw_answer_button(Runtime& rt, int x1, int x2, int label_x, std::string_view label) {
   draw_button(rt, x1, 210, x2, 248);
-  rt.gtext(label_x, 220, label, colour::label);
+  rt.gtext(label_x, 220, label, stairs_colour::label);
 }
 
 int wait_for_answer(Game& g) {
@@ -89,7 +89,7 @@ int stairs_key_answer(int k) {
 
 bool stairs_prompt(Game& g, std::string_view word) {
   Runtime& rt = g.rt;
-  rt.box(200, 135, 440, 260, colour::label);
+  rt.box(200, 135, 440, 260, stairs_colour::label);
   rt.fill_box(201, 136, 439, 259, gcol::black, gcol::black);
   rt.colour(tcol::yellow);
   rt.locate(32, 8);

@@ -14,9 +14,9 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace wire_frame_view_colour {
 inline constexpr int label_text = tcol::yellow;
-}  // namespace colour
+}  // namespace wire_frame_view_colour
 
 struct Seg {
   int x1, y1, x2, y2;
@@ -340,7 +340,7 @@ void MAP3D(Game& g) {
   end_effects_of_unable_casters(g);
   ViewPainter(g).draw_rows();
 
-  rt.colour(colour::label_text);
+  rt.colour(wire_frame_view_colour::label_text);
   print_label(rt, 28, g.party_table[pt::light_effect] > 0, SJ("照明"), 4);
   print_label(rt, 38, g.party_table[pt::protection_effect] > 0, SJ("防御"), 4);
   print_label(rt, 48, g.party_table[pt::identify_effect] > 0, SJ("識別"), 4);

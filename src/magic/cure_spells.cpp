@@ -16,19 +16,19 @@ namespace kal {
 
 namespace {
 
-inline constexpr int health = 1;  // attribute 1, 健康
-inline constexpr int faith = 3;   // attribute 3, 信仰
-inline constexpr double dead = 20000;
+inline constexpr int cure_health = 1;  // attribute 1, 健康
+inline constexpr int cure_faith = 3;   // attribute 3, 信仰
+inline constexpr double cure_dead = 20000;
 inline constexpr double soul = 25000;
-inline constexpr double lost = 30000;
-inline constexpr double living_limit = 12000;
+inline constexpr double cure_lost = 30000;
+inline constexpr double cure_living_limit = 12000;
 inline constexpr double hp_per_multiple = 10000;
 inline constexpr int first_revival_kind = 8;
 inline constexpr int revival_roll_range = 70;
 
 enum CureKind {
   poison = 1,
-  paralysis = 2,
+  cure_paralysis = 2,
   stone = 3,
   sleep = 4,
   sleep_and_paralysis = 5,
@@ -48,7 +48,7 @@ double cured_status(int kind, double st) {
   switch (kind) {
     case poison:
       return has(st, 1000) ? INT(st / 10000) * 10000 + MOD(st, 1000) : st;
-    case paralysis:
+    case cure_paralysis:
       return has(st, 100) ? INT(st / 1000) * 1000 + MOD(st, 100) : st;
     case stone:
       return has(st, 10000) ? MOD(st, 10000) : st;
@@ -88,9 +88,9 @@ void say_recovered(Game& g, const SpellCast& c, int slot) {
 // moves him one step towards lost.
 bool revival(Game& g, const SpellCast& c, int kind, int slot) {
   float& st = g.field(slot, fld::status_code);
-  if (st != dead && !(kind == revive_dead_or_soul && st >= dead && st <= soul)) return false;
-  const double f = MOD(g.field(c.cast_caster, fld::attribute(faith)), 100);
-  float& roster_health = g.field(slot, fld::attribute(health));
+  if (st != cure_dead && !(kind == revive_dead_or_soul && st >= cure_dead && st <= soul)) return false;
+  const double f = MOD(g.field(c.cast_caster, fld::attribute(cure_faith)), 100);
+  float& roster_health = g.field(slot, fld::attribute(cure_health));
   const double h = MOD(roster_health, 100);
   const double roll = static_cast<double>(g.rng.rnd()) * revival_roll_range;
   const double sum = 2 * f + h;
@@ -99,14 +99,14 @@ bool revival(Game& g, const SpellCast& c, int kind, int slot) {
     g.rt.colour(3);
     g.rt.print(g.character_names[slot] + SJ(" は復活に失敗した !"));
     TMWAIT(g);
-    st = st >= soul ? static_cast<float>(lost) : static_cast<float>(soul);
+    st = st >= soul ? static_cast<float>(cure_lost) : static_cast<float>(soul);
     return false;
   }
   st = 1;
   g.character_wide(slot, wide::char_hp) = 1;
   if (h > 1) {
     roster_health = to_single(roster_health - 1.0);
-    float& current = g.member_record(c.effect_index - 1, mr::current_attribute(health));
+    float& current = g.member_record(c.effect_index - 1, mr::current_attribute(cure_health));
     current = to_single(current - 1.0);
   }
   return true;
@@ -142,7 +142,7 @@ void cure_and_revive(Game& g, SpellCast& c) {
     // The revivals act only outside combat; the other cures pass over the
     // dead, souls and the lost.
     if (request >= 100 && kind >= first_revival_kind) continue;
-    if (g.field(slot, fld::status_code) > living_limit && kind < first_revival_kind) continue;
+    if (g.field(slot, fld::status_code) > cure_living_limit && kind < first_revival_kind) continue;
     if (cure_member(g, c, kind, slot)) say_recovered(g, c, slot);
   }
 }

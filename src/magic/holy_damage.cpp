@@ -22,10 +22,10 @@ namespace {
 // Column 4 of 99: the target is brought down to a few HP instead.
 inline constexpr float brought_down = 99;
 inline constexpr float beyond_harm = 18000;  // dead, soul and lost
-inline constexpr float dead = 20000;
+inline constexpr float holy_dead = 20000;
 inline constexpr int max_multiplier = 999;
 
-double draw(Game& g) { return static_cast<double>(g.rng.rnd()); }
+double holy_draw(Game& g) { return static_cast<double>(g.rng.rnd()); }
 
 // A member's cast: each living monster in scope rolls its resistance, then
 // takes the damage or falls; one message and one pause per monster.
@@ -43,14 +43,14 @@ void strike_monsters(Game& g, SpellCast& c) {
       if (scope == 1 && m != MOD(c.cast_target, 10)) continue;
       g.rt.print_at(24, 12, std::string(40, ' '));
       clear_spell_line(g);
-      if (draw(g) * 100 < g.enemy_monster_state(grp, m, ems::monster_spell_resistance)) {
+      if (holy_draw(g) * 100 < g.enemy_monster_state(grp, m, ems::monster_spell_resistance)) {
         report_monster_resisted(g, c);
       } else {
         float damage;
         if (sides == brought_down) {
           // The copies of the mirror fight cannot be brought down this way.
           if (g.game_state[gs::mirror_fight] == 1) return;
-          const double r = INT(draw(g) * count) + 1;
+          const double r = INT(holy_draw(g) * count) + 1;
           damage = to_single(hp - r);
           if (damage < 0) damage = to_single(hp - 1.0);
         } else {
@@ -95,20 +95,20 @@ void strike_party(Game& g, SpellCast& c) {
     double& hp = g.character_wide(s, wide::char_hp);
     double amount;
     if (sides == brought_down) {
-      const double r = INT(draw(g) * count) + 1;
+      const double r = INT(holy_draw(g) * count) + 1;
       amount = hp - r;
       if (amount < 0) amount = hp - 1;
     } else {
       amount = spell_dice(g, count, sides) * casting_multiplier(g, c);
       party_spell_resistance(g, c);
-      if (c.member_resistance > draw(g) * 100) amount = INT(amount * 2 / 3);
+      if (c.member_resistance > holy_draw(g) * 100) amount = INT(amount * 2 / 3);
       if (amount > hp) amount = hp;
     }
     hp -= amount;
     g.rt.print(g.character_names[s] + SJ(" は ") + number_print(amount) + SJ(" のダメージ"));
     TMWAIT(g);
     if (hp < 1) {
-      status = dead;
+      status = holy_dead;
       g.rt.print_at(24, 12, std::string(30, ' '));
       g.rt.colour(3);
       g.rt.print_at(24, 12, g.character_names[s] + SJ(" は死んだ"));

@@ -25,7 +25,7 @@ inline constexpr float blast = 3;
 inline constexpr float resists_element_above = 9999;
 inline constexpr double monster_spell_from = 190;
 inline constexpr float struck_up_to_status = 18000;
-inline constexpr float dead = 20000;
+inline constexpr float attack_dead = 20000;
 inline constexpr int monster_colour = tcol::magenta;
 inline constexpr int death_margin_cap = 20;
 
@@ -117,7 +117,7 @@ void damage_members(Game& g, SpellCast& c) {
     double& hp = g.character_wide(s, wide::char_hp);
     hp -= std::min(d, hp);
     if (hp < 1) {
-      g.field(s, fld::status_code) = dead;
+      g.field(s, fld::status_code) = attack_dead;
       g.rt.print_at(24, 12, std::string(30, ' '));
       g.rt.colour(monster_colour);
       g.rt.print_at(24, 12, target_member_name(g, c) + SJ(" は死んだ"));

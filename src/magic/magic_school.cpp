@@ -15,7 +15,7 @@ inline constexpr float travel_effects_from = 14;
 // Types 10 and 11 run the holy school's armour class (type 3) and
 // attribute (type 4) effects with the magic spell's own row.
 inline constexpr float holy_ac = 3;
-inline constexpr float holy_attribute = 4;
+inline constexpr float school_holy_attribute = 4;
 void borrowed_holy_effect(Game& g, SpellCast& c, float holy_effect) {
   c.cast_effect = holy_effect;
   holy_protection_effects(g, c);
@@ -33,7 +33,7 @@ void magic_school_entry(Game& g, SpellCast& c) {
   if (e == 8) return magic_seal_effect(g, c);
   if (e == 9) return magic_ac_raise_effect(g, c);
   if (e == 10) return borrowed_holy_effect(g, c, holy_ac);
-  if (e == 11) return borrowed_holy_effect(g, c, holy_attribute);
+  if (e == 11) return borrowed_holy_effect(g, c, school_holy_attribute);
   if (e == 13) return magic_resistance_effect(g, c);
   // Type 12 does nothing.
 }

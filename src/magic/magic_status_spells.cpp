@@ -20,7 +20,7 @@ namespace {
 
 inline constexpr double status_monster_spell_from = 180;
 inline constexpr double ac_monster_spell_from = 190;
-inline constexpr float struck_up_to_status = 12000;
+inline constexpr float status_struck_up_to = 12000;
 inline constexpr float any_status = 1e30f;
 inline constexpr float sleep_resistant_above = 9999;
 inline constexpr int monster_sleep_margin_cap = 18;
@@ -88,7 +88,7 @@ float member_status_after(float s, int kind) {
 void status_on_members(Game& g, SpellCast& c) {
   const float p4 = g.spell_table(c.cast_spell, spl::value);
   for (int p = 1; p <= party_size(g); ++p) {
-    if (!monster_spell_takes_member(g, c, p, struck_up_to_status)) continue;
+    if (!monster_spell_takes_member(g, c, p, status_struck_up_to)) continue;
     c.effect_index = p;
     start_member_line(g);
     party_spell_resistance(g, c);

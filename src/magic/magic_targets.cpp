@@ -10,7 +10,7 @@
 namespace kal {
 
 namespace {
-inline constexpr int monster_colour = tcol::magenta;
+inline constexpr int targets_monster_colour = tcol::magenta;
 }  // namespace
 
 float spell_scope(const Game& g, const SpellCast& c) { return g.spell_table(c.cast_spell, spl::target_scope); }
@@ -45,7 +45,7 @@ const std::string& target_member_name(const Game& g, const SpellCast& c) {
 
 void start_member_line(Game& g) {
   clear_spell_line(g);
-  g.rt.colour(monster_colour);
+  g.rt.colour(targets_monster_colour);
 }
 
 }  // namespace kal

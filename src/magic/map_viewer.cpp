@@ -29,8 +29,8 @@ constexpr int choice_left = 215, choice_top = 320, choice_right = 405, choice_bo
 constexpr int choice_split = 310;  // clicks up to here choose this floor
 
 // The prompt's messages: 27 bytes each, so that one covers the other.
-constexpr int message_col = 29, message_row = 15;
-constexpr int message_colour = tcol::magenta;
+constexpr int viewer_message_col = 29, message_row = 15;
+constexpr int viewer_message_colour = tcol::magenta;
 constexpr int message_ticks = 100;
 
 // The location-only spell's anchor.
@@ -68,8 +68,8 @@ FloorChoice ask_floor_choice(Game& g) {
 }
 
 void show_prompt_message(Game& g, const std::string& text) {
-  g.rt.colour(message_colour);
-  g.rt.print_at(message_col, message_row, text);
+  g.rt.colour(viewer_message_colour);
+  g.rt.print_at(viewer_message_col, message_row, text);
   g.rt.pause(message_ticks);
 }
 

@@ -33,7 +33,7 @@ constexpr int offer_left = 380, offer_top = 360, offer_right = 630, offer_bottom
 constexpr int offer_no_from = 505;
 constexpr int detail_price = 3;
 
-bool in_bonus_labyrinth(const Game& g) { return g.game_state[gs::bonus_labyrinth_floor] > 0; }
+bool viewer_in_bonus_labyrinth(const Game& g) { return g.game_state[gs::bonus_labyrinth_floor] > 0; }
 bool viewing_other(const Game& g) { return g.game_state[gs::viewing_other_floor] == 1; }
 bool requested(const Game& g) { return g.game_state[gs::map_view_request] > 0; }
 
@@ -45,7 +45,7 @@ int viewed_slot(const Game& g, const MapView& v) {
 int explored_digit(const Game& g, const MapView& v, int x, int y) {
   const int number = x / 5;
   float e;
-  if (in_bonus_labyrinth(g)) {
+  if (viewer_in_bonus_labyrinth(g)) {
     e = g.explored_floor(y, number);
   } else if (viewing_other(g)) {
     e = g.explored_loaded(viewed_slot(g, v), y, number);
@@ -58,7 +58,7 @@ int explored_digit(const Game& g, const MapView& v, int x, int y) {
 }
 
 // A layer of cell (x, y) of the viewed floor, as its code (value MOD 100).
-int code_at(const Game& g, int x, int y, int l) {
+int viewer_code_at(const Game& g, int x, int y, int l) {
   const float v = viewing_other(g) ? g.other_floor_map(x, y, l) : g.floor_map(x, y, l);
   return MOD(v, 100);
 }
@@ -70,10 +70,10 @@ int side_colour(MapSide s) { return s == MapSide::open ? gcol::black : gcol::whi
 void draw_cell(Game& g, int x, int y) {
   Runtime& rt = g.rt;
   const int X = 16 * x, Y = 18 * (21 - y);
-  const MapSide west = map_side(code_at(g, x, y, layer::west), 3);
-  const MapSide east = map_side(code_at(g, (x + 1) % floor_size, y, layer::west), 1);
-  const MapSide south = map_side(code_at(g, x, y, layer::south), 2);
-  const MapSide north = map_side(code_at(g, x, (y + 1) % floor_size, layer::south), 0);
+  const MapSide west = map_side(viewer_code_at(g, x, y, layer::west), 3);
+  const MapSide east = map_side(viewer_code_at(g, (x + 1) % floor_size, y, layer::west), 1);
+  const MapSide south = map_side(viewer_code_at(g, x, y, layer::south), 2);
+  const MapSide north = map_side(viewer_code_at(g, x, (y + 1) % floor_size, layer::south), 0);
   rt.pset(X + 27, Y + 9, gcol::white);
   rt.line(X + 19, Y, X + 19, Y + 17, side_colour(west));
   rt.line(X + 34, Y, X + 34, Y + 17, side_colour(east));
@@ -84,7 +84,7 @@ void draw_cell(Game& g, int x, int y) {
   if (south == MapSide::door) rt.box(X + 23, Y + 15, X + 31, Y + 17, gcol::white);
   if (north == MapSide::door) rt.box(X + 23, Y, X + 31, Y + 2, gcol::white);
   rt.locate(2 * x + 3, 21 - y);
-  rt.print(content_mark(code_at(g, x, y, layer::content), in_bonus_labyrinth(g)));
+  rt.print(content_mark(viewer_code_at(g, x, y, layer::content), viewer_in_bonus_labyrinth(g)));
 }
 
 std::string two_digits(int n) { return n < 10 ? " " + std::to_string(n) : std::to_string(n); }
@@ -107,7 +107,7 @@ void erase_damaged_floor(Game& g, const MapView& v) {
 }
 
 float party_cell(const Game& g) {
-  return in_bonus_labyrinth(g) ? g.game_state[gs::bonus_labyrinth_position] : g.party_table[pt::party_position];
+  return viewer_in_bonus_labyrinth(g) ? g.game_state[gs::bonus_labyrinth_position] : g.party_table[pt::party_position];
 }
 
 void map_viewer_end(Game& g) {
@@ -140,7 +140,7 @@ void map_detail_marks(Game& g, const MapView& v) {
       const bool marked =
           explored_digit(g, v, x, y) != 0 || (own_floor && party.x == x && party.y == y) || trap_map;
       if (!marked) continue;
-      const DetailMark m = detail_mark(code_at(g, x, y, layer::content));
+      const DetailMark m = detail_mark(viewer_code_at(g, x, y, layer::content));
       if (m.mark.empty()) continue;
       rt.colour(m.colour);
       rt.print_at(2 * x + 3, 21 - y, m.mark);
@@ -202,7 +202,7 @@ void map_screen(Game& g, MapView& v) {
   rt.cls();
   rt.colour(mark_colour);
   draw_labels(rt);
-  const bool bonus = in_bonus_labyrinth(g);
+  const bool bonus = viewer_in_bonus_labyrinth(g);
   for (int y = 0; y < floor_size; ++y) {
     for (int x = 0; x < floor_size; ++x) {
       const int d = explored_digit(g, v, x, y);
@@ -231,7 +231,7 @@ void map_location_text(Game& g, MapView& v) {
   const int C = v.anchor_col, R = v.anchor_row;
   rt.colour(location_colour);
   rt.locate(C - 1, R - 1);
-  if (in_bonus_labyrinth(g)) {
+  if (viewer_in_bonus_labyrinth(g)) {
     rt.print(SJ("ボーナスダンジョン"));
   } else {
     const double floor = viewing_other(g) ? v.chosen_floor : double{g.party_table[pt::current_floor]};

@@ -23,16 +23,16 @@ constexpr int entries = 3;
 
 // Entry k (1..3) stands at y0 = 250 + 36k: its button (184, y0)-(440, y0 + 30).
 constexpr int entry_y0(int k) { return 250 + 36 * k; }
-constexpr int button_left = 184, button_right = 440;
+constexpr int choice_button_left = 184, choice_button_right = 440;
 // Clicks outside these bounds are not looked at.
-constexpr int click_top = 250, click_bottom = 388;
+constexpr int choice_click_top = 250, choice_click_bottom = 388;
 
-double draw(Rng& rng) { return static_cast<double>(rng.rnd()); }
+double choice_draw(Rng& rng) { return static_cast<double>(rng.rnd()); }
 
 // The entry a click at (x, y) chooses, 0 for none (beside the buttons or on
 // the lines between them).
 int clicked_entry(double x, double y) {
-  if (x < button_left || x > button_right || y < click_top || y > click_bottom) return 0;
+  if (x < choice_button_left || x > choice_button_right || y < choice_click_top || y > choice_click_bottom) return 0;
   for (int k = 1; k <= entries; ++k)
     if (249 + 36 * k < y && y < 281 + 36 * k) return k;
   return 0;
@@ -63,7 +63,7 @@ void draw_entries(Game& g, const std::array<float, 3>& offers) {
   Runtime& rt = g.rt;
   for (int k = 1; k <= entries; ++k) {
     const int y0 = entry_y0(k);
-    draw_button(rt, button_left, y0, button_right, y0 + 30);
+    draw_button(rt, choice_button_left, y0, choice_button_right, y0 + 30);
     rt.gtext(162, y0 + 5, number_str(k), 13);
     rt.gtext(200, y0 + 5, miracle_text(g, offers[static_cast<std::size_t>(k - 1)]), 13);
   }
@@ -79,7 +79,7 @@ MiracleMode miracle_mode(const GameTables& t, int spell) {
 
 float drawn_miracle(const GameTables& t, Rng& rng, int spell) {
   if (miracle_mode(t, spell) == MiracleMode::fixed) return t.spell_table(spell, spl::value);
-  return to_single(INT(draw(rng) * random_miracles) + 1);
+  return to_single(INT(choice_draw(rng) * random_miracles) + 1);
 }
 
 std::array<float, 3> miracle_offers(const GameTables& t, Rng& rng, int spell) {
@@ -92,7 +92,7 @@ std::array<float, 3> miracle_offers(const GameTables& t, Rng& rng, int spell) {
   for (std::size_t j = 0; j < offers.size(); ++j) {
     bool repeated = true;
     while (repeated) {
-      offers[j] = to_single(INT(draw(rng) * highest) + 1);
+      offers[j] = to_single(INT(choice_draw(rng) * highest) + 1);
       repeated = false;
       for (std::size_t i = 0; i < j; ++i)
         if (offers[i] == offers[j]) repeated = true;

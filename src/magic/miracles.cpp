@@ -24,7 +24,7 @@ namespace kal {
 namespace {
 
 inline constexpr float left_the_fight = 2000;
-inline constexpr float back_in_town = 2500;
+inline constexpr float miracle_back_in_town = 2500;
 inline constexpr float alive_below = 12000;
 inline constexpr float dead_from = 20000;
 inline constexpr float dead_to = 29000;
@@ -74,7 +74,7 @@ void cure_status(Game& g) {
     if (status_of(g, p) < alive_below) status_of(g, p) = 1;
 }
 
-void restore_hp(Game& g) {
+void miracle_restore_hp(Game& g) {
   for (int p = 1; p <= party_size(g); ++p) {
     if (!(status_of(g, p) < alive_below)) continue;
     const int s = party_member_slot(g, p);
@@ -102,18 +102,18 @@ void raise_max_hp(Game& g, int p) {
 // Inside the bonus labyrinth current_floor is the floor it was entered from,
 // whose explored cells the archive holds; the party leaves the bonus
 // labyrinth with the rest of the labyrinth.
-void return_to_town(Game& g) {
+void miracle_return_to_town(Game& g) {
   if (g.game_state[gs::bonus_labyrinth_floor] > 0) {
     g.game_state[gs::mirror_fight] = 0;
     g.game_state[gs::bonus_labyrinth_floor] = 0;
   }
   g.game_state[gs::floor_left] = g.party_table[pt::current_floor];
   KIKAN(g);
-  g.game_state[gs::spell_request] = back_in_town;
+  g.game_state[gs::spell_request] = miracle_back_in_town;
 }
 
 void escape_one_floor(Game& g) {
-  if (g.party_table[pt::current_floor] == 1) return return_to_town(g);
+  if (g.party_table[pt::current_floor] == 1) return miracle_return_to_town(g);
   g.party_table[pt::previous_floor] = g.party_table[pt::current_floor];
   g.party_table[pt::previous_position] = g.party_table[pt::party_position];
   g.game_state[gs::floor_left] = g.party_table[pt::current_floor];
@@ -138,7 +138,7 @@ void escape_one_floor(Game& g) {
 
 // --- the change of class -----------------------------------------------------------
 
-void change_class(Game& g, int p, int new_class) {
+void miracle_change_class(Game& g, int p, int new_class) {
   const int s = party_member_slot(g, p);
   float& identity = g.field(s, fld::character_identity_code);
   identity = to_single(INT(identity / 100.0) * 100 + new_class);
@@ -162,7 +162,7 @@ bool revivable(Game& g, int p) {
   return st >= dead_from && st <= dead_to;
 }
 
-inline constexpr PixelRect back_button{480, 113, 544, 156};
+inline constexpr PixelRect miracles_back_button{480, 113, 544, 156};
 
 void erase_back_button(Game& g) { g.rt.fill_box(464, 113, 544, 156, 0, 0); }
 
@@ -175,7 +175,7 @@ int revival_choice(Game& g) {
     if (k == key::none) {
       const int x = to_int32(g.game_state[gs::mouse_x]);
       const int y = to_int32(g.game_state[gs::mouse_y]);
-      if (back_button.contains(x, y)) return 0;
+      if (miracles_back_button.contains(x, y)) return 0;
       if (x < 212 || x > 396) continue;
       for (int q = 1; q <= size; ++q)
         if (36 * q + 155 < y && y < 36 * q + 186) p = q;
@@ -213,7 +213,7 @@ void revival_menu(Game& g) {
   if (candidates == 0) return;
   int chosen = last;
   if (candidates > 1) {
-    draw_button(rt, back_button);
+    draw_button(rt, miracles_back_button);
     rt.gtext(464, 126, SJ("0   戻る"), 13);
     rt.colour(7);
     rt.print_at(23, 7, SJ("だれを生き返らせますか ?"));
@@ -231,18 +231,18 @@ bool member_in_party(const Game& g, double p) { return p >= 1 && p <= party_size
 void work_miracle(Game& g, double n) {
   const double member = g.game_state[gs::miracle_member];
   if (n >= first_class_change && n <= last_class_change && n == INT(n)) {
-    if (member_in_party(g, member)) change_class(g, to_int32(member), to_int32(n) - first_class_change);
+    if (member_in_party(g, member)) miracle_change_class(g, to_int32(member), to_int32(n) - first_class_change);
     return;
   }
   if (n == 1) return banish_monsters(g);
   if (n == 2) return lower_party_ac(g);
   if (n == 3) return cure_status(g);
-  if (n == 4) return restore_hp(g);
+  if (n == 4) return miracle_restore_hp(g);
   if (n == 5) return restore_spell_points(g);
   if (n == 6) return seal_monster_spells(g);
   if (n == 7) return revival_menu(g);
   if (n == 8) return escape_one_floor(g);
-  if (n == 9) return return_to_town(g);
+  if (n == 9) return miracle_return_to_town(g);
   if (n == 10 && member_in_party(g, member)) return raise_max_hp(g, to_int32(member));
   // 11 to 18, and numbers no caller passes, do nothing.
 }

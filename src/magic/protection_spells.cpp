@@ -18,7 +18,7 @@ namespace {
 
 inline constexpr float party_protection = 2;
 inline constexpr float max_amount = 999;
-inline constexpr int agility = 4;  // attribute 4, 敏捷
+inline constexpr int protection_agility = 4;  // attribute 4, 敏捷
 
 // Whether the spell reaches the member at position p: the whole party for a
 // scope of 3 or more, else only the target member.
@@ -85,7 +85,7 @@ void attribute_raise_spell(Game& g, SpellCast& c) {
       v = to_single(static_cast<double>(v) + amount);
     }
     // 敏捷 speeds the member up in this round's countdown as well.
-    if (k == agility) {
+    if (k == protection_agility) {
       float& initiative = g.initiative_table(0, p - 1);
       initiative = to_single(initiative + 2.0 * amount);
     }

@@ -27,11 +27,11 @@ namespace kal {
 namespace {
 
 inline constexpr int member_colour = tcol::cyan;
-inline constexpr int monster_colour = tcol::magenta;
+inline constexpr int frame_monster_colour = tcol::magenta;
 inline constexpr int refusal_col = 24;
 inline constexpr int refusal_row = 11;
-inline constexpr int miracle_effect = 15;
-inline constexpr int max_multiplier = 999;
+inline constexpr int frame_miracle_effect = 15;
+inline constexpr int frame_max_multiplier = 999;
 
 // A copy in the mirror fight casts with the points it has left at the
 // spell's school and level, limited as the party's multiplier is by the
@@ -79,10 +79,10 @@ bool announce_cast(Game& g, SpellCast& c) {
       } else {
         m = monster_level_multiplier(g.enemy_group_record(c.cast_caster, egr::monster_level));
       }
-      c.monster_multiplier = std::min(m, max_multiplier);
+      c.monster_multiplier = std::min(m, frame_max_multiplier);
       c.multiplier_text = times_text(c.monster_multiplier);
     }
-    rt.colour(monster_colour);
+    rt.colour(frame_monster_colour);
     rt.print_at(19, 8,
                 group_display_name(g, c.cast_caster) + SJ(" は ") + g.spell_names[c.cast_spell] + c.multiplier_text +
                     SJ(" を唱えた"));
@@ -100,7 +100,7 @@ bool announce_cast(Game& g, SpellCast& c) {
   if (request >= 200) {
     const int monster = to_int32(INT(target / 1000));
     if (MOD(g.enemy_monster_state(c.cast_caster, monster, ems::monster_seals), 10) == 1) {
-      rt.colour(monster_colour);
+      rt.colour(frame_monster_colour);
       show_refusal(g, SJ("しかし呪文は封じられている"));
       TMWAIT(g);
       return false;
@@ -126,7 +126,7 @@ void miracle_hand_over(Game& g, const SpellCast& c) {
 
 void dispatch(Game& g, SpellCast& c) {
   const float e = c.cast_effect;
-  if (e == miracle_effect) return miracle_hand_over(g, c);
+  if (e == frame_miracle_effect) return miracle_hand_over(g, c);
   if (c.cast_spell > 30) return magic_school_entry(g, c);
   // Outside combat the holy spells of types 5 to 11 only show their line.
   if (g.game_state[gs::spell_request] < 90 && e >= 5 && e <= 11) return;
@@ -141,7 +141,7 @@ void dispatch(Game& g, SpellCast& c) {
 
 int monster_level_multiplier(double level) {
   const double m = level < 100 ? INT(level / 30) + 1 : level < 1000 ? INT(level / 15) : INT((level - 1000) / 20) + 70;
-  return to_int32(std::min(m, static_cast<double>(max_multiplier)));
+  return to_int32(std::min(m, static_cast<double>(frame_max_multiplier)));
 }
 
 void SPL(Game& g, Fight* fight) {

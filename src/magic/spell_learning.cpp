@@ -13,20 +13,20 @@ namespace kal {
 
 namespace {
 
-struct School {
+struct LearningSchool {
   int ability_place;  // its digit of class_ability_digits
   int start_field, step_field;
   int attribute;      // the attribute that helps learning it
   int first_spell;
 };
-constexpr School schools[2] = {
+constexpr LearningSchool learning_schools[2] = {
     {3, cls::holy_start_level, cls::holy_level_step, 3, 1},    // 信仰
     {2, cls::magic_start_level, cls::magic_level_step, 2, 31},  // 知識
 };
 
 // One roll per learnable spell of a spell level up to H, known or not, in
 // number order. Returns whether a spell not known before was learnt.
-bool learning_rolls(Game& g, int slot, const School& school, double h) {
+bool learning_rolls(Game& g, int slot, const LearningSchool& school, double h) {
   const double bonus = 2.0 * (attribute_value(g.field(slot, fld::attribute(school.attribute))) - 10);
   bool learnt = false;
   for (int s = school.first_spell; s < school.first_spell + 30; ++s) {
@@ -68,7 +68,7 @@ void SPM(Game& g) {
   const double level = g.character_wide(slot, wide::char_level);
   bool learnt = false;
   for (int k = 0; k < 2; ++k) {
-    const School& school = schools[k];
+    const LearningSchool& school = learning_schools[k];
     if (digit(abilities, school.ability_place) == 0) continue;
     const double start = g.class_table(c, school.start_field);
     const double step = g.class_table(c, school.step_field);

@@ -20,7 +20,7 @@ namespace {
 
 // Names in the list keep at most 16 bytes, whole characters only.
 constexpr long list_name_bytes = 16;
-constexpr int back = 9;
+constexpr int spell_list_back = 9;
 
 // The question band's buttons and labels, Y = the band's pixel row.
 void draw_school_question(Runtime& rt, int y) {
@@ -45,15 +45,15 @@ int school_answer(Game& g, int y) {
       if (x < 170 || x > 594 || cy < y + 24 || cy > y + 70) continue;
       if (x < 305) return 0;
       if (x < 460) return 1;
-      return back;
+      return spell_list_back;
     }
-    if (k == '0') return back;
+    if (k == '0') return spell_list_back;
     if (k == '1') return 0;
     if (k == '2') return 1;
   }
 }
 
-void draw_entry(Game& g, int slot, int school, int s, int n, int first_row) {
+void draw_spell_entry(Game& g, int slot, int school, int s, int n, int first_row) {
   Runtime& rt = g.rt;
   const int level = MOD(g.spell_table(s, spl::level), 10);
   const int col = n / 8 * 20;
@@ -89,8 +89,8 @@ void SPS(Game& g) {
   } else {
     draw_school_question(rt, y);
     school = school_answer(g, y);
-    if (school == back) {
-      g.game_state[gs::spell_school] = back;
+    if (school == spell_list_back) {
+      g.game_state[gs::spell_school] = spell_list_back;
       return;
     }
   }
@@ -99,7 +99,7 @@ void SPS(Game& g) {
   const std::vector<int> spells = listed_spells(g, slot, school);
   int n = 0;
   for (int s : spells) {
-    draw_entry(g, slot, school, s, n, list_row - 1);
+    draw_spell_entry(g, slot, school, s, n, list_row - 1);
     ++n;
   }
   g.game_state[gs::spell_school] = static_cast<float>(school);

@@ -17,18 +17,18 @@ namespace {
 
 // Names are cut to whole characters: 18 bytes on the list page, 22 on the
 // school pages.
-constexpr long list_name_bytes = 18;
+constexpr long reference_list_name_bytes = 18;
 constexpr long page_name_bytes = 22;
 constexpr int first_page_row = 3;
 constexpr int page_rows = 15;
 // The column of spell 59's own suffix.
 constexpr int spell_59_suffix_col = 65;
 
-enum class Choice { Holy, Magic, Leave };
+enum class ReferenceChoice { Holy, Magic, Leave };
 
 const PixelRect holy_button{170, 380, 286, 430};
 const PixelRect magic_button{324, 380, 440, 430};
-const PixelRect back_button{478, 380, 594, 430};
+const PixelRect reference_back_button{478, 380, 594, 430};
 
 std::string spell_number(int s) { return print_using("##", {s}); }
 
@@ -44,7 +44,7 @@ void draw_list_page(Game& g) {
       rt.colour(7);
       rt.print_at(col, row, spell_number(s) + " ");
       rt.colour(6);
-      rt.print(left_chars(g.spell_names[s], list_name_bytes));
+      rt.print(left_chars(g.spell_names[s], reference_list_name_bytes));
     }
   }
   rt.print_at(0, 21, std::string(80, ' '));
@@ -52,7 +52,7 @@ void draw_list_page(Game& g) {
   rt.print_at(0, 23, std::string(79, ' '));
   rt.colour(7);
   rt.print_at(25, 19, SJ("どちらの呪文を見ますか ?"));
-  for (const PixelRect& b : {holy_button, magic_button, back_button}) draw_button(rt, b);
+  for (const PixelRect& b : {holy_button, magic_button, reference_back_button}) draw_button(rt, b);
   rt.gtext(156, 396, SJ("1    神聖呪文"), 13);
   rt.gtext(310, 396, SJ("2    魔法呪文"), 13);
   rt.gtext(464, 396, "0", 13);
@@ -61,20 +61,20 @@ void draw_list_page(Game& g) {
 
 // The band of the three buttons takes clicks from x 170 to 594; the gaps
 // between the buttons take none.
-Choice read_choice(Game& g) {
+ReferenceChoice read_choice(Game& g) {
   for (;;) {
     const int k = wait_key_or_click(g);
     if (k == key::none) {
       const float x = g.game_state[gs::mouse_x], y = g.game_state[gs::mouse_y];
       if (x < 170 || x > 594 || y < 380 || y > 430) continue;
-      if (x < 287) return Choice::Holy;
-      if (x > 477) return Choice::Leave;
-      if (x > 323 && x < 441) return Choice::Magic;
+      if (x < 287) return ReferenceChoice::Holy;
+      if (x > 477) return ReferenceChoice::Leave;
+      if (x > 323 && x < 441) return ReferenceChoice::Magic;
       continue;
     }
-    if (k == '0') return Choice::Leave;
-    if (key_value(k) == 1) return Choice::Holy;
-    if (key_value(k) == 2) return Choice::Magic;
+    if (k == '0') return ReferenceChoice::Leave;
+    if (key_value(k) == 1) return ReferenceChoice::Holy;
+    if (key_value(k) == 2) return ReferenceChoice::Magic;
   }
 }
 
@@ -154,14 +154,14 @@ void spell_page_wait(Game& g, int& blink_count) {
   for (int row = first_page_row; row < first_page_row + page_rows; ++row) rt.print_at(0, row, std::string(79, ' '));
 }
 
-void show_school(Game& g, Choice school, int& blink_count) {
+void show_school(Game& g, ReferenceChoice school, int& blink_count) {
   Runtime& rt = g.rt;
   rt.cls();
   rt.colour(7);
   rt.print_at(5, 2, SJ("名称                  レベル  効果"));
   rt.colour(5);
-  rt.print_at(10, 0, school == Choice::Holy ? SJ("神聖呪文") : SJ("魔法呪文"));
-  const int first = school == Choice::Holy ? 1 : 31;
+  rt.print_at(10, 0, school == ReferenceChoice::Holy ? SJ("神聖呪文") : SJ("魔法呪文"));
+  const int first = school == ReferenceChoice::Holy ? 1 : 31;
   for (int page = 0; page < 2; ++page) {
     rt.colour(6);
     for (int i = 0; i < page_rows; ++i) show_spell_row(g, first + page * page_rows + i);
@@ -175,8 +175,8 @@ void SPELL(Game& g) {
   int blink_count = 0;
   for (;;) {
     draw_list_page(g);
-    const Choice c = read_choice(g);
-    if (c == Choice::Leave) return;
+    const ReferenceChoice c = read_choice(g);
+    if (c == ReferenceChoice::Leave) return;
     show_school(g, c, blink_count);
   }
 }

@@ -19,8 +19,8 @@ inline constexpr double in_combat_above = 90;
 inline constexpr double panel_hp_from = 100;
 inline constexpr int items_resistance_cap = 80;
 inline constexpr int resistance_cap = 95;
-inline constexpr double kills_cap = 999999999999.0;
-inline constexpr int agility = 4;  // attribute 4, 敏捷
+inline constexpr double routines_kills_cap = 999999999999.0;
+inline constexpr int routines_agility = 4;  // attribute 4, 敏捷
 inline constexpr int result_col = 24;
 inline constexpr int result_row_combat = 10;
 inline constexpr int result_row_outside = 16;
@@ -60,7 +60,7 @@ void monster_resist_margin(Game& g, SpellCast& c) {
 
 void member_resist_margin(Game& g, SpellCast& c) {
   const int s = party_member_slot(g, c.effect_index);
-  const double a = MOD(g.character_fields(s, fld::attribute(agility)), 100);
+  const double a = MOD(g.character_fields(s, fld::attribute(routines_agility)), 100);
   const double m = 3 * (2 * recorded_floor(g, s) - INT(g.enemy_group_record(c.cast_caster, egr::monster_level) / 100.0)) +
                    2 * (a - 10);
   c.resist_margin = m < 0 ? 0 : to_int32(m);
@@ -101,7 +101,7 @@ void count_slain_monster(Game& g, const SpellCast& c) {
   const int grp = c.effect_index;
   double& kills = g.character_wide(c.cast_caster, wide::char_kills);
   kills += 1;
-  if (kills > kills_cap) kills = kills_cap;
+  if (kills > routines_kills_cap) kills = routines_kills_cap;
   g.adventure_totals[adv::fight_experience_pool] +=
       g.enemy_group_record(grp, egr::monster_exp_low) + 10000.0 * g.enemy_group_record(grp, egr::monster_exp_high);
   if (c.fight) {

@@ -17,15 +17,15 @@ namespace kal {
 
 namespace {
 
-inline constexpr int paralysis = 8;
+inline constexpr int status_paralysis = 8;
 inline constexpr int death = 9;
 inline constexpr int silence = 10;
 inline constexpr int resistance_lowering = 12;
 inline constexpr int identify = 13;
-inline constexpr int return_to_town = 14;
+inline constexpr int status_return_to_town = 14;
 inline constexpr int light = 16;
 
-inline constexpr int monster_colour = tcol::magenta;
+inline constexpr int status_monster_colour = tcol::magenta;
 inline constexpr float cannot_be_struck_above = 18000;
 inline constexpr float resistance_lowered_by = 45;
 
@@ -41,7 +41,7 @@ struct StatusOdds {
 
 StatusOdds odds_of(int type) {
   switch (type) {
-    case paralysis: return {180, 25, 2, 25, 60, 30};
+    case status_paralysis: return {180, 25, 2, 25, 60, 30};
     case death: return {180, 13, 4, 43, 50, 40};
     default: return {190, 10, 2, 20, 40, 30};
   }
@@ -49,7 +49,7 @@ StatusOdds odds_of(int type) {
 
 const std::string& struck_text(int type) {
   switch (type) {
-    case paralysis: return SJ(" は麻痺してしまった");
+    case status_paralysis: return SJ(" は麻痺してしまった");
     case death: return SJ(" は倒れた");
     default: return SJ(" は呪文を封じられた");
   }
@@ -57,7 +57,7 @@ const std::string& struck_text(int type) {
 
 float scope_of(const Game& g, const SpellCast& c) { return g.spell_table(c.cast_spell, spl::target_scope); }
 
-double rnd(Game& g) { return static_cast<double>(g.rng.rnd()); }
+double status_rnd(Game& g) { return static_cast<double>(g.rng.rnd()); }
 
 // Every monster a member's spell on monsters reaches, group by group: one
 // monster (scope 1), the target group (2) or every group (3); monsters
@@ -82,22 +82,22 @@ void for_each_target_monster(Game& g, SpellCast& c, Act act) {
 // group's test draws its RND x 20 whether or not the group has the flag.
 bool monster_resists(Game& g, SpellCast& c, int type, int m) {
   const int grp = c.effect_index;
-  if (rnd(g) * 100 < g.enemy_monster_state(grp, m, ems::monster_spell_resistance)) return true;
-  if (type == paralysis) {
+  if (status_rnd(g) * 100 < g.enemy_monster_state(grp, m, ems::monster_spell_resistance)) return true;
+  if (type == status_paralysis) {
     const bool proof = g.enemy_group_record(grp, egr::sleep_resistance) > 9999;
-    const double roll = rnd(g) * 20;
+    const double roll = status_rnd(g) * 20;
     if (proof && roll > 1) return true;
   }
   const StatusOdds o = odds_of(type);
   monster_resist_margin(g, c);
   const int v = c.resist_margin < o.monster_cap ? c.resist_margin : o.monster_cap;
-  return o.monster_slope * v + o.monster_base > rnd(g) * 100;
+  return o.monster_slope * v + o.monster_base > status_rnd(g) * 100;
 }
 
-void strike_monster(Game& g, const SpellCast& c, int type, int m) {
+void status_strike_monster(Game& g, const SpellCast& c, int type, int m) {
   const int grp = c.effect_index;
   switch (type) {
-    case paralysis: g.enemy_monster_state(grp, m, ems::monster_condition) = 1; break;
+    case status_paralysis: g.enemy_monster_state(grp, m, ems::monster_condition) = 1; break;
     case death:
       g.enemy_monster_state(grp, m, ems::monster_hp) = 0;
       count_slain_monster(g, c);
@@ -110,13 +110,13 @@ void strike_monster(Game& g, const SpellCast& c, int type, int m) {
   g.rt.print(group_display_name(g, grp) + struck_text(type));
 }
 
-void status_on_monsters(Game& g, SpellCast& c, int type) {
+void status_spell_on_monsters(Game& g, SpellCast& c, int type) {
   for_each_target_monster(g, c, [&](int, int m) {
     clear_spell_line(g);
     if (monster_resists(g, c, type, m)) {
       report_monster_resisted(g, c);
     } else {
-      strike_monster(g, c, type, m);
+      status_strike_monster(g, c, type, m);
     }
     TMWAIT(g);
     if (type == death) clear_spell_area(g);
@@ -127,17 +127,17 @@ void status_on_monsters(Game& g, SpellCast& c, int type) {
 // resistance first, then his level margin against the casting group.
 bool member_resists(Game& g, SpellCast& c, int type) {
   party_spell_resistance(g, c);
-  if (c.member_resistance > rnd(g) * 100) return true;
+  if (c.member_resistance > status_rnd(g) * 100) return true;
   const StatusOdds o = odds_of(type);
   member_resist_margin(g, c);
   const int w = c.resist_margin < o.member_cap ? c.resist_margin : o.member_cap;
-  return w + o.member_base > rnd(g) * 100;
+  return w + o.member_base > status_rnd(g) * 100;
 }
 
 void strike_member(Game& g, int slot, int p, int type) {
   float& status = g.character_fields(slot, fld::status_code);
   switch (type) {
-    case paralysis:
+    case status_paralysis:
       // The hundreds digit becomes 1, the other digits stay.
       status = to_single(INT(status / 1000.0) * 1000 + 100 + MOD(status, 100));
       break;
@@ -153,16 +153,16 @@ void strike_member(Game& g, int slot, int p, int type) {
 // (scope 1) or everyone; the dead, souls and the lost are passed over, and
 // the member gone mad, who fights on the monsters' side, escapes death and
 // silence (not paralysis).
-void status_on_members(Game& g, SpellCast& c, int type) {
+void status_spell_on_members(Game& g, SpellCast& c, int type) {
   const float scope = scope_of(g, c);
-  const int mad = type == paralysis ? 0 : mad_member_position(g, c);
+  const int mad = type == status_paralysis ? 0 : mad_member_position(g, c);
   for (int p = 1; p <= party_size(g); ++p) {
     const int slot = party_member_slot(g, p);
     if (g.character_fields(slot, fld::status_code) > cannot_be_struck_above) continue;
     if ((scope == 1 && p != c.cast_target) || p == mad) continue;
     c.effect_index = p;
     clear_spell_line(g);
-    g.rt.colour(monster_colour);
+    g.rt.colour(status_monster_colour);
     if (member_resists(g, c, type)) {
       report_member_resisted(g, c);
       continue;
@@ -177,9 +177,9 @@ void status_spell(Game& g, SpellCast& c, int type) {
   // The death spell has no hold over copies of the party, on either side.
   if (type == death && g.game_state[gs::mirror_fight] == 1) return;
   if (g.game_state[gs::spell_request] <= odds_of(type).member_cast_up_to) {
-    status_on_monsters(g, c, type);
+    status_spell_on_monsters(g, c, type);
   } else {
-    status_on_members(g, c, type);
+    status_spell_on_members(g, c, type);
   }
 }
 
@@ -201,12 +201,12 @@ void lower_resistance(Game& g, SpellCast& c) {
 void holy_status_effects(Game& g, SpellCast& c) {
   const int type = to_int32(c.cast_effect);
   switch (type) {
-    case paralysis:
+    case status_paralysis:
     case death:
     case silence: return status_spell(g, c, type);
     case resistance_lowering: return lower_resistance(g, c);
     case identify: return identify_spell(g, c);
-    case return_to_town: return return_to_town_spell(g, c);
+    case status_return_to_town: return return_to_town_spell(g, c);
     case light: return light_spell(g, c);
     default: return;  // types 7, 11 and above 16: no effect
   }

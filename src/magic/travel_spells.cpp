@@ -31,11 +31,11 @@ inline constexpr double combat_dispatch_above = 80;
 inline constexpr double teleport_in_combat_above = 90;
 
 inline constexpr float moved = 1000;
-inline constexpr float left_the_fight = 2000;
-inline constexpr float back_in_town = 2500;
+inline constexpr float travel_left_the_fight = 2000;
+inline constexpr float travel_back_in_town = 2500;
 inline constexpr int teleport_spell = 51;
 inline constexpr int teleport_level = 7;
-inline constexpr int magic = 1;
+inline constexpr int travel_magic = 1;
 inline constexpr double floors_per_point = 1000;
 inline constexpr double top_floor = 30000;
 inline constexpr double identify_lost_above = 999;
@@ -89,7 +89,7 @@ void teleport_in_combat(Game& g, double start) {
     if (!(party_cell_content(g, x, y) == content::rock && r * 5 > 1)) break;
   }
   set_landing(g, x, y);
-  g.game_state[gs::spell_request] = left_the_fight;
+  g.game_state[gs::spell_request] = travel_left_the_fight;
 }
 
 // --- out of combat: the floor -------------------------------------------------
@@ -100,8 +100,8 @@ struct Range {
 
 Range teleport_range(const Game& g, const SpellCast& c, double start) {
   Range r{0, g.party_table[pt::deepest_floor] - 1.0};
-  const double most = g.character_fields(c.cast_caster, fld::max_spell_points(magic, teleport_level));
-  const double left = g.character_fields(c.cast_caster, fld::spell_points(magic, teleport_level));
+  const double most = g.character_fields(c.cast_caster, fld::max_spell_points(travel_magic, teleport_level));
+  const double left = g.character_fields(c.cast_caster, fld::spell_points(travel_magic, teleport_level));
   if (most <= 9) {
     r.highest = std::min(r.highest, start + floors_per_point);
     r.lowest = std::max(r.lowest, start - floors_per_point);
@@ -129,8 +129,8 @@ void show_range(Game& g, const SpellCast& c, const Range& r, double start) {
   rt.colour(6);
   rt.print_at(27, 19, "Input " + number_print(r.lowest) + "-" + number_print(r.highest));
   if (g.party_table[pt::deepest_floor] >= 1002 && g.game_state[gs::item_cast] != 1) {
-    const bool pays = g.character_fields(c.cast_caster, fld::max_spell_points(magic, teleport_level)) > 9 &&
-                      g.character_fields(c.cast_caster, fld::spell_points(magic, teleport_level)) > 1;
+    const bool pays = g.character_fields(c.cast_caster, fld::max_spell_points(travel_magic, teleport_level)) > 9 &&
+                      g.character_fields(c.cast_caster, fld::spell_points(travel_magic, teleport_level)) > 1;
     rt.print_at(19, 21, pays ? SJ("１０００階につき１ＭＰを消費します") : SJ("一回の移動距離は１０００階以内です"));
   }
   rt.print_at(23, 23, SJ("現在は地下") + number_print(start) + SJ("階にいます"));
@@ -235,7 +235,7 @@ void teleport_out_of_combat(Game& g, const SpellCast& c, double start) {
     // An item's cast in town names no floor group: KIKAN writes no file then.
     g.game_state[gs::floor_left] = g.party_table[pt::current_floor];
     KIKAN(g);
-    g.game_state[gs::spell_request] = back_in_town;
+    g.game_state[gs::spell_request] = travel_back_in_town;
     return;
   }
   land(g, floor, pick_cell(g));

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int label_column = 20;
 constexpr int value_column = 50;
-constexpr int label_colour = gcol::yellow;
+constexpr int record_label_colour = gcol::yellow;
 
 void print_value(Runtime& rt, int row, const std::string& label, const std::string& value) {
   rt.print_at(label_column, row, label);
@@ -54,16 +54,16 @@ void draw_record(Game& g, const RecordTotals& totals) {
   };
   for (const auto& b : buttons) {
     draw_button(rt, b.box);
-    rt.gtext(b.box.x1 - 14, 378, b.digit, label_colour);
-    rt.gtext(b.box.x1 - 22, 402, b.letter, label_colour);
-    if (!b.top.empty()) rt.gtext(b.box.x1 + 10, 378, b.top, label_colour);
-    if (!b.bottom.empty()) rt.gtext(b.box.x1 + 10, 402, b.bottom, label_colour);
+    rt.gtext(b.box.x1 - 14, 378, b.digit, record_label_colour);
+    rt.gtext(b.box.x1 - 22, 402, b.letter, record_label_colour);
+    if (!b.top.empty()) rt.gtext(b.box.x1 + 10, 378, b.top, record_label_colour);
+    if (!b.bottom.empty()) rt.gtext(b.box.x1 + 10, 402, b.bottom, record_label_colour);
   }
-  rt.gtext(555, 380, SJ("戻る"), label_colour, 2, 2);
+  rt.gtext(555, 380, SJ("戻る"), record_label_colour, 2, 2);
 }
 
 // adventure_record_wait: until a key or a click chooses something.
-RecordChoice wait_for_choice(Game& g) {
+RecordChoice wait_for_record_choice(Game& g) {
   for (;;) {
     const int k = wait_key_or_click(g);
     const RecordChoice c = k == key::none ? adventure_record_click(static_cast<int>(g.game_state[gs::mouse_x]),
@@ -98,10 +98,10 @@ void adventure_record_screen(Game& g) {
   const RecordTotals totals = count_record_totals(g);
   for (;;) {
     draw_record(g, totals);
-    RecordChoice c = wait_for_choice(g);
+    RecordChoice c = wait_for_record_choice(g);
     while (c == RecordChoice::ranking) {
       write_ranking_record(g, totals);
-      c = wait_for_choice(g);
+      c = wait_for_record_choice(g);
     }
     switch (c) {
       case RecordChoice::monster_list:

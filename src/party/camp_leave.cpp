@@ -15,15 +15,15 @@ namespace kal {
 
 namespace {
 
-constexpr int prompt_colour = tcol::white;
-constexpr int label_colour = gcol::yellow;
+constexpr int leave_prompt_colour = tcol::white;
+constexpr int leave_label_colour = gcol::yellow;
 constexpr int disband = 3;
 constexpr int save_and_quit = 6;
 constexpr int quit_unsaved = 10;
 
 void draw_confirmation(Game& g, int choice) {
   Runtime& rt = g.rt;
-  rt.colour(prompt_colour);
+  rt.colour(leave_prompt_colour);
   if (choice == quit_unsaved) {
     rt.print_at(24, 20, SJ("ＳＡＶＥしないで終了しますか ?"));
   } else {
@@ -31,9 +31,9 @@ void draw_confirmation(Game& g, int choice) {
     if (choice == disband) rt.print_at(30, 20, SJ("解散"));
   }
   draw_button(rt, leave_yes_button);
-  rt.gtext(230, 400, SJ("ＹＥＳ"), label_colour);
+  rt.gtext(230, 400, SJ("ＹＥＳ"), leave_label_colour);
   draw_button(rt, leave_no_button);
-  rt.gtext(326, 400, SJ("ＮＯ"), label_colour);
+  rt.gtext(326, 400, SJ("ＮＯ"), leave_label_colour);
 }
 
 // 'Y' or 'N'. A click answer first wipes both buttons; a key leaves them.
@@ -54,7 +54,7 @@ int confirmation_answer(Game& g) {
 
 // Back on the floor and cell the bonus labyrinth was entered from, facing as
 // then.
-void leave_bonus_labyrinth(Game& g) {
+void leave_bonus_labyrinth_by_camp(Game& g) {
   g.party_table[pt::current_floor] = g.game_state[gs::bonus_labyrinth_floor];
   g.game_state[gs::bonus_labyrinth_floor] = 0;
   g.party_table[pt::party_position] = g.bonus_return_position;
@@ -92,7 +92,7 @@ std::optional<Place> leave_camp(Game& g, int choice) {
   if (confirmation_answer(g) == 'N') return std::nullopt;
   close_tune(g);
   if (choice == save_and_quit && g.game_state[gs::bonus_labyrinth_floor] > 0) {
-    leave_bonus_labyrinth(g);
+    leave_bonus_labyrinth_by_camp(g);
     return std::nullopt;
   }
   leave_members_here(g);

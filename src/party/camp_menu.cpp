@@ -26,7 +26,7 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace camp_menu_colour {
 inline constexpr int text = tcol::yellow;      // text layer
 inline constexpr int numbers = tcol::white;   // text layer: the member numbers
 inline constexpr int rest_title = gcol::cyan;
@@ -34,7 +34,7 @@ inline constexpr int question = gcol::white;
 inline constexpr int label = gcol::yellow;
 inline constexpr int greyed = gcol::red;
 inline constexpr int quit = gcol::gray;      // the "#" entry's outline and label
-}  // namespace colour
+}  // namespace camp_menu_colour
 
 // One entry of the camp: its label, where the label stands and its button.
 struct Entry {
@@ -65,13 +65,13 @@ std::string_view leave_label(const GameTables& t) {
 void draw_label(Runtime& rt, const Entry& e, int c) { rt.gtext(e.x, e.y, e.label, c); }
 
 // A usable entry: its button, then its label; a greyed one: its label in red.
-void draw_entry(Runtime& rt, const Entry& e, bool greyed) {
+void draw_camp_entry(Runtime& rt, const Entry& e, bool greyed) {
   if (greyed) {
-    draw_label(rt, e, colour::greyed);
+    draw_label(rt, e, camp_menu_colour::greyed);
     return;
   }
   draw_button(rt, e.button);
-  draw_label(rt, e, colour::label);
+  draw_label(rt, e, camp_menu_colour::label);
 }
 
 // A strict rectangle: x1 < x < x2 and y1 < y < y2.
@@ -89,7 +89,7 @@ void set_drained_levels_zero(GameTables& t, int rows) {
   for (int r = 0; r < rows; ++r) t.member_record(r, mr::drained_levels) = 0;
 }
 
-void blank_rows(Runtime& rt, int first, int last) {
+void blank_camp_rows(Runtime& rt, int first, int last) {
   for (int row = first; row <= last; ++row) blanks(rt, 0, row, 79);
 }
 
@@ -97,7 +97,7 @@ void blank_rows(Runtime& rt, int first, int last) {
 void draw_camp(Game& g) {
   Runtime& rt = g.rt;
   rt.cls();
-  rt.colour(colour::text);
+  rt.colour(camp_menu_colour::text);
   if (g.game_state[gs::screen_mode] > 2) g.game_state[gs::screen_mode] = 0;
   play_facility_tune(g, "-CAMP.");
   set_drained_levels_zero(g, max_party_size);
@@ -120,9 +120,9 @@ int camp_wait(Game& g) {
 // for a member.
 void number_members(Game& g) {
   Runtime& rt = g.rt;
-  rt.colour(colour::numbers);
+  rt.colour(camp_menu_colour::numbers);
   for (int n = 1; n <= party_size(g); ++n) rt.print_at(0, 2 * n - 2, std::string(1, static_cast<char>('0' + n)));
-  rt.colour(colour::text);
+  rt.colour(camp_menu_colour::text);
 }
 
 // What one pass of the camp leads to: the top again, the expedition, or a
@@ -136,7 +136,7 @@ CampStep resume_exploring() { return {false, std::nullopt}; }
 CampStep leave_for(Place p) { return {false, p}; }
 
 CampStep character_menu(Game& g) {
-  blank_rows(g.rt, 15, 20);
+  blank_camp_rows(g.rt, 15, 20);
   g.game_state[gs::mouse_y] = 0;
   CHARA(g);
   if (g.game_state[gs::camp_exit_request] == 2) {
@@ -155,7 +155,7 @@ CampStep character_menu(Game& g) {
   return back_to_top();
 }
 
-CampStep dispatch(Game& g, int choice) {
+CampStep camp_dispatch(Game& g, int choice) {
   Runtime& rt = g.rt;
   rt.fill_box(8, 255, 638, 431, 0, 0);
   if (choice == 0) {
@@ -165,7 +165,7 @@ CampStep dispatch(Game& g, int choice) {
   }
   if (choice == 6 && g.game_state[gs::expert_mode] == 1) choice = camp::quit_unsaved;
   if (choice > 2) {
-    blank_rows(rt, 14, 23);
+    blank_camp_rows(rt, 14, 23);
     switch (choice) {
       case 5: SPELL(g); return back_to_top();
       case 7: camp_trap_page(g); return back_to_top();
@@ -218,23 +218,23 @@ int camp_click_choice(int x, int y) {
 void draw_camp_entries(Game& g) {
   Runtime& rt = g.rt;
   const int size = party_size(g);
-  rt.gtext(80, 227, SJ("パーティーは休息しています"), colour::rest_title);
-  rt.gtext(370, 227, SJ("何をしますか ?"), colour::question);
+  rt.gtext(80, 227, SJ("パーティーは休息しています"), camp_menu_colour::rest_title);
+  rt.gtext(370, 227, SJ("何をしますか ?"), camp_menu_colour::question);
   draw_button(rt, resume_and_sheet().button);
   draw_button(rt, sheet_button);
-  draw_label(rt, resume_and_sheet(), colour::label);
-  draw_entry(rt, order_entry(), size == 1);
-  draw_entry(rt, disband_entry(), g.game_state[gs::bonus_labyrinth_floor] > 0);
-  draw_entry(rt, search_entry(), size > 5);
-  draw_entry(rt, spell_entry(), false);
-  draw_entry(rt, {leave_label(g), 8, 336, leave_button}, false);
-  draw_entry(rt, trap_entry(), false);
-  draw_entry(rt, settings_entry(), false);
-  draw_entry(rt, record_entry(), false);
-  draw_entry(rt, help_entry(), false);
-  rt.box(20, 403, 401, 428, colour::quit);
-  rt.gtext(8, 408, SJ("# ＳＡＶＥしないでゲームを終了する"), colour::quit);
-  draw_entry(rt, resume_entry(), false);
+  draw_label(rt, resume_and_sheet(), camp_menu_colour::label);
+  draw_camp_entry(rt, order_entry(), size == 1);
+  draw_camp_entry(rt, disband_entry(), g.game_state[gs::bonus_labyrinth_floor] > 0);
+  draw_camp_entry(rt, search_entry(), size > 5);
+  draw_camp_entry(rt, spell_entry(), false);
+  draw_camp_entry(rt, {leave_label(g), 8, 336, leave_button}, false);
+  draw_camp_entry(rt, trap_entry(), false);
+  draw_camp_entry(rt, settings_entry(), false);
+  draw_camp_entry(rt, record_entry(), false);
+  draw_camp_entry(rt, help_entry(), false);
+  rt.box(20, 403, 401, 428, camp_menu_colour::quit);
+  rt.gtext(8, 408, SJ("# ＳＡＶＥしないでゲームを終了する"), camp_menu_colour::quit);
+  draw_camp_entry(rt, resume_entry(), false);
 }
 
 std::optional<Place> camp_menu(Game& g) {
@@ -248,7 +248,7 @@ std::optional<Place> camp_menu(Game& g) {
         break;
       }
       if (choice == 3 && g.game_state[gs::bonus_labyrinth_floor] > 0) continue;
-      step = dispatch(g, choice);
+      step = camp_dispatch(g, choice);
       break;
     }
     if (!step.again) return step.away;

@@ -17,10 +17,10 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace camp_party_order_colour {
 inline constexpr int text = tcol::yellow;
 inline constexpr int chosen = tcol::white;  // the prompt and the column of choices made
-}  // namespace colour
+}  // namespace camp_party_order_colour
 
 constexpr int record_fields = 37;
 constexpr int chosen_col = 63;
@@ -47,7 +47,7 @@ void draw_question(Game& g, const Reorder& r) {
     blanks(rt, 0, member_row(k), 62);
     if (!r.placed[k - 1]) draw_button(rt, b);
     const int c = old_slot(g, k);
-    rt.colour(colour::text);
+    rt.colour(camp_party_order_colour::text);
     rt.print_at(5, member_row(k), number_print(k) + "  " + g.character_names[c]);
     rt.print_at(26, member_row(k), g.class_names[identity_class(g.field(c, fld::character_identity_code))]);
     print_hp_trend_max(g, member_row(k), 40, g.character_wide(c, wide::char_hp), 0,
@@ -63,7 +63,7 @@ void draw_question(Game& g, const Reorder& r) {
     draw_button(rt, u);
     rt.print_at(65, 4, SJ("9   戻る"));
   }
-  rt.colour(colour::chosen);
+  rt.colour(camp_party_order_colour::chosen);
   rt.print_at(19, 4, number_print(r.asked) + SJ("番目は誰にしますか ?"));
 }
 
@@ -83,7 +83,7 @@ int wait_answer(Game& g, const Reorder& r) {
 void choose(Game& g, Reorder& r, int m) {
   r.chosen[r.asked - 1] = m;
   r.placed[m - 1] = true;
-  g.rt.colour(colour::chosen);
+  g.rt.colour(camp_party_order_colour::chosen);
   g.rt.print_at(chosen_col, member_row(r.asked), number_print(r.asked) + " " + g.character_names[old_slot(g, m)]);
   r.asked += 1;
 }

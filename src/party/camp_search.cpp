@@ -13,12 +13,12 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace camp_search_colour {
 inline constexpr int text = tcol::yellow;
 inline constexpr int question = tcol::white;
 inline constexpr int count = gcol::yellow;  // graphic text
 inline constexpr int what_now = gcol::white;
-}  // namespace colour
+}  // namespace camp_search_colour
 
 bool in_party(const Game& g, int slot) {
   for (int p = 1; p <= party_size(g); ++p)
@@ -26,23 +26,23 @@ bool in_party(const Game& g, int slot) {
   return false;
 }
 
-int click_x(const Game& g) { return to_int32(g.game_state[gs::mouse_x]); }
-int click_y(const Game& g) { return to_int32(g.game_state[gs::mouse_y]); }
+int search_click_x(const Game& g) { return to_int32(g.game_state[gs::mouse_x]); }
+int search_click_y(const Game& g) { return to_int32(g.game_state[gs::mouse_y]); }
 
 // The first screen: how many were found. True to go on to the list.
 bool wants_to_add(Game& g, int found) {
   Runtime& rt = g.rt;
-  rt.gtext(180, 40, number_str(found) + SJ(" 人見つかりました"), colour::count, 2, 2);
-  rt.gtext(240, 120, SJ("どうしますか ?"), colour::what_now);
+  rt.gtext(180, 40, number_str(found) + SJ(" 人見つかりました"), camp_search_colour::count, 2, 2);
+  rt.gtext(240, 120, SJ("どうしますか ?"), camp_search_colour::what_now);
   draw_button(rt, search_add_button);
-  rt.gtext(166, 184, SJ("1  パーティーに加える"), colour::count);
+  rt.gtext(166, 184, SJ("1  パーティーに加える"), camp_search_colour::count);
   draw_button(rt, search_leave_button);
-  rt.gtext(370, 184, SJ("0  その場に放置する"), colour::count);
+  rt.gtext(370, 184, SJ("0  その場に放置する"), camp_search_colour::count);
   for (;;) {
     const int k = wait_key_or_click(g);
     if (k == key::none) {
-      if (search_add_button.contains(click_x(g), click_y(g))) return true;
-      if (search_leave_button.contains(click_x(g), click_y(g))) return false;
+      if (search_add_button.contains(search_click_x(g), search_click_y(g))) return true;
+      if (search_leave_button.contains(search_click_x(g), search_click_y(g))) return false;
     } else if (k == '1') {
       return true;
     } else if (k == '0') {
@@ -55,7 +55,7 @@ bool wants_to_add(Game& g, int found) {
 int chosen_row(Game& g, const std::vector<int>& found) {
   Runtime& rt = g.rt;
   rt.cls();
-  rt.colour(colour::text);
+  rt.colour(camp_search_colour::text);
   const int rows = static_cast<int>(found.size());
   for (int k = 1; k <= rows; ++k) {
     draw_button(rt, search_row_button(k));
@@ -63,14 +63,14 @@ int chosen_row(Game& g, const std::vector<int>& found) {
   }
   draw_button(rt, search_back_button);
   rt.print_at(53, 2, SJ("0  加えない"));
-  rt.colour(colour::question);
+  rt.colour(camp_search_colour::question);
   rt.print_at(29, 2, SJ("だれを加えますか ?"));
   for (;;) {
     const int k = wait_key_or_click(g);
     if (k == key::none) {
-      if (search_back_button.contains(click_x(g), click_y(g))) return 0;
+      if (search_back_button.contains(search_click_x(g), search_click_y(g))) return 0;
       for (int r = 1; r <= rows; ++r)
-        if (search_row_button(r).contains(click_x(g), click_y(g))) return r;
+        if (search_row_button(r).contains(search_click_x(g), search_click_y(g))) return r;
     } else if (k == '0') {
       return 0;
     } else if (const int r = key_value(k); r >= 1 && r <= rows) {
@@ -97,10 +97,10 @@ void search_left_characters(Game& g) {
   if (party_size(g) == max_party_size) return;
   Runtime& rt = g.rt;
   rt.cls();
-  rt.colour(colour::text);
+  rt.colour(camp_search_colour::text);
   const std::vector<int> found = left_characters_here(g);
   if (found.empty()) {
-    rt.colour(colour::question);
+    rt.colour(camp_search_colour::question);
     rt.print_at(27, 20, SJ("だれも見つかりません"));
     TMWAIT(g);
     return;

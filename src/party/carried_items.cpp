@@ -20,17 +20,17 @@ namespace kal {
 
 namespace {
 
-inline constexpr int label_colour = gcol::yellow;
+inline constexpr int carried_label_colour = gcol::yellow;
 
 // Row r of an item list: its button and its label (number, five blanks, name).
 void draw_item_row(Runtime& rt, int r, const std::string& name) {
   draw_button(rt, 152, 216 + 24 * r, 500, 239 + 24 * r);
-  rt.gtext(128, 219 + 24 * r, number_str(r) + "     " + name, label_colour);
+  rt.gtext(128, 219 + 24 * r, number_str(r) + "     " + name, carried_label_colour);
 }
 
 void draw_list_back_button(Runtime& rt) {
   draw_button(rt, 540, 240, 604, 283);
-  rt.gtext(524, 253, SJ("0   戻る"), label_colour);
+  rt.gtext(524, 253, SJ("0   戻る"), carried_label_colour);
 }
 
 int slot_of(Game& g) { return to_int32(g.game_state[gs::current_character]); }
@@ -58,7 +58,7 @@ int list_carried_items(Game& g, int& equipped) {
     ++count;
     draw_item_row(rt, count, name);
     if (digit(flags, 3) != 0) {
-      rt.gtext(168, 220 + 24 * count, "*", label_colour);
+      rt.gtext(168, 220 + 24 * count, "*", carried_label_colour);
       ++equipped;
     }
   }
@@ -97,9 +97,9 @@ bool confirm_discard(Game& g) {
   rt.colour(7);
   rt.print_at(23, 15, SJ("本当に捨ててもいいですか ?"));
   draw_button(rt, 215, 320, 293, 358);
-  rt.gtext(230, 330, SJ("ＹＥＳ"), label_colour);
+  rt.gtext(230, 330, SJ("ＹＥＳ"), carried_label_colour);
   draw_button(rt, 303, 320, 381, 358);
-  rt.gtext(326, 330, SJ("ＮＯ"), label_colour);
+  rt.gtext(326, 330, SJ("ＮＯ"), carried_label_colour);
   for (;;) {
     const int k = wait_key_or_click(g);
     if (k != key::none) {

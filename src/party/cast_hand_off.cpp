@@ -26,8 +26,8 @@ namespace kal {
 
 namespace {
 
-constexpr int map_memory_spell = 59;
-constexpr float teleport_effect = 14;
+constexpr int hand_off_map_memory_spell = 59;
+constexpr float hand_off_teleport_effect = 14;
 constexpr double memory_charges_limit = 30000;
 
 float& pending_cast(GameTables& g, const CastState& c) { return g.member_record(c.acting_position - 1, mr::pending_cast); }
@@ -39,7 +39,7 @@ void settle_payment_cells(Game& g, const CastState& c) {
 
 // --- the multiplier's screen --------------------------------------------------------
 
-void draw_small_grid(Runtime& rt, double limit) {
+void draw_small_target_grid(Runtime& rt, double limit) {
   for (int v = 1; v <= limit && v <= 10; ++v) {
     const int i = v - 1, c = i % 5, r = i / 5;
     draw_button(rt, 84 + 104 * c, 310 + 48 * r, 160 + 104 * c, 354 + 48 * r);
@@ -53,7 +53,7 @@ void draw_small_grid(Runtime& rt, double limit) {
   }
 }
 
-void draw_large_grid(Runtime& rt, double limit) {
+void draw_large_target_grid(Runtime& rt, double limit) {
   for (int v = 1; v <= limit && v <= 100; ++v) {
     const int i = v - 1, c = i % 17, r = i / 17;
     draw_button(rt, 16 + 36 * c, 289 + 24 * r, 46 + 36 * c, 311 + 24 * r);
@@ -68,9 +68,9 @@ double multiplier_from_buttons(Game& g, double limit) {
   draw_button(rt, 16, 246, 80, 276);
   rt.print_at(4, 14, SJ("戻る"));
   if (limit > 10)
-    draw_large_grid(rt, limit);
+    draw_large_target_grid(rt, limit);
   else
-    draw_small_grid(rt, limit);
+    draw_small_target_grid(rt, limit);
   for (;;) {
     const int k = wait_key_or_click(g);
     int v = 0;
@@ -152,7 +152,7 @@ CastStep effect_multiplier(Game& g, CastState& c) {
     rt.colour(6);
     if (s == 24) rt.print_at(23, 15, SJ("ＨＰ回復は１ＭＰにつき１００００までです"));
     const float charges = g.game_state[gs::memory_charges];
-    if (s == map_memory_spell && charges > 0) rt.print_at(23, 15, SJ("残り使用回数は") + number_print(charges) + SJ("です"));
+    if (s == hand_off_map_memory_spell && charges > 0) rt.print_at(23, 15, SJ("残り使用回数は") + number_print(charges) + SJ("です"));
     if (shows_target_hp(s)) show_target_hp(g, c);
     chosen = c.chosen_by_key == 1 ? multiplier_typed(g, c.multiplier_limit) : multiplier_from_buttons(g, c.multiplier_limit);
     if (chosen < 1) {
@@ -203,7 +203,7 @@ CastStep spell_hand_off(Game& g, CastState& c) {
     g.game_state[gs::spell_multiplier] = 0;
     return CastStep::cast_finish;
   }
-  if (c.chosen_spell == map_memory_spell) return CastStep::map_memory_cast;
+  if (c.chosen_spell == hand_off_map_memory_spell) return CastStep::map_memory_cast;
   SPL(g);
   return CastStep::cast_finish;
 }
@@ -239,7 +239,7 @@ CastStep map_memory_cast(Game& g, const CastState& c) {
 }
 
 CastStep cast_finish(Game& g, const CastState& c) {
-  if (g.spell_table(c.chosen_spell, spl::effect_type) == teleport_effect) {
+  if (g.spell_table(c.chosen_spell, spl::effect_type) == hand_off_teleport_effect) {
     if (g.game_state[gs::spell_request] == 1000) return CastStep::chara_end;
     if (g.party_table[pt::current_floor] == 0) return CastStep::chara_end;
   }

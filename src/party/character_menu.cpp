@@ -19,11 +19,11 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace character_menu_colour {
 inline constexpr int greyed = tcol::red;
 inline constexpr int plain = tcol::yellow;
 inline constexpr int question = tcol::white;
-}  // namespace colour
+}  // namespace character_menu_colour
 
 // The buttons of entries 0..8 (outline corners); entry 0 shares the third
 // row's right column.
@@ -39,37 +39,37 @@ void clear_menu_rows(Runtime& rt) {
   blanks(rt, 0, 23, 79);
 }
 
-void draw_entry(Runtime& rt, bool greyed, std::initializer_list<int> buttons, int col, int row,
+void draw_character_entry(Runtime& rt, bool greyed, std::initializer_list<int> buttons, int col, int row,
                 const std::string& text) {
   if (greyed) {
-    rt.colour(colour::greyed);
+    rt.colour(character_menu_colour::greyed);
   } else {
-    rt.colour(colour::plain);
+    rt.colour(character_menu_colour::plain);
     for (int e : buttons) draw_button(rt, entry_box[e]);
   }
   rt.print_at(col, row, text);
 }
 
-void draw_menu(Game& g, const MenuFacts& f, bool member_given) {
+void draw_character_menu(Game& g, const MenuFacts& f, bool member_given) {
   Runtime& rt = g.rt;
-  draw_entry(rt, entry_greyed(1, f), {1}, 1, 21, SJ("1 呪文を唱える     (S)"));
-  draw_entry(rt, entry_greyed(2, f), {2}, 26, 21, SJ("2 金を渡す       (G)"));
-  draw_entry(rt, entry_greyed(3, f), {3}, 49, 21, SJ("3 アイテムを渡す           (T)"));
-  draw_entry(rt, entry_greyed(4, f), {4}, 1, 22, SJ("4 アイテムの装備   (E)"));
-  draw_entry(rt, entry_greyed(5, f), {5, 6}, 26, 22, SJ("5 アイテムを使う (U)   6 アイテムの特殊能力を使う (W)"));
-  draw_entry(rt, entry_greyed(7, f), {7}, 1, 23, SJ("7 アイテムを捨てる (D)"));
-  draw_entry(rt, entry_greyed(8, f), {8}, 26, 23, SJ("8 アイテムの鑑別 (I)"));
-  draw_entry(rt, false, {0}, 49, 23,
+  draw_character_entry(rt, entry_greyed(1, f), {1}, 1, 21, SJ("1 呪文を唱える     (S)"));
+  draw_character_entry(rt, entry_greyed(2, f), {2}, 26, 21, SJ("2 金を渡す       (G)"));
+  draw_character_entry(rt, entry_greyed(3, f), {3}, 49, 21, SJ("3 アイテムを渡す           (T)"));
+  draw_character_entry(rt, entry_greyed(4, f), {4}, 1, 22, SJ("4 アイテムの装備   (E)"));
+  draw_character_entry(rt, entry_greyed(5, f), {5, 6}, 26, 22, SJ("5 アイテムを使う (U)   6 アイテムの特殊能力を使う (W)"));
+  draw_character_entry(rt, entry_greyed(7, f), {7}, 1, 23, SJ("7 アイテムを捨てる (D)"));
+  draw_character_entry(rt, entry_greyed(8, f), {8}, 26, 23, SJ("8 アイテムの鑑別 (I)"));
+  draw_character_entry(rt, false, {0}, 49, 23,
              member_given ? SJ("0 戻る                     (B)") : SJ("0 キャラクター選択に戻る   (B)"));
 }
 
 // The member choice of the camp (and of a party of one): the chosen position,
 // or 0 when the chooser was left.
-int choose_member(Game& g) {
+int choose_menu_member(Game& g) {
   Runtime& rt = g.rt;
   clear_menu_rows(rt);
   if (party_size(g) == 1) return 1;
-  rt.colour(colour::question);
+  rt.colour(character_menu_colour::question);
   rt.print_at(33, 15, SJ("誰を見ますか ?　"));
   g.game_state[gs::member_choice] = 300;
   g.game_state[gs::chooser_mark] = 0;
@@ -86,7 +86,7 @@ bool run_menu(Game& g, CharacterMenu& m, bool member_given) {
   for (;;) {
     clear_menu_rows(rt);
     const MenuFacts f = menu_facts(g, slot, m.acting_position);
-    draw_menu(g, f, member_given);
+    draw_character_menu(g, f, member_given);
     int e = menu_ignored;
     while (e == menu_ignored) {
       const int k = wait_key_or_click(g);
@@ -214,7 +214,7 @@ void CHARA(Game& g) {
   if (member_given) m.acting_position = to_int32(INT(y / 1000));
   for (;;) {
     if (!member_given) {
-      m.acting_position = choose_member(g);
+      m.acting_position = choose_menu_member(g);
       if (m.acting_position == 0) return;
     }
     g.game_state[gs::current_character] = static_cast<float>(party_member_slot(g, m.acting_position));

@@ -18,7 +18,7 @@
 namespace kal {
 
 // No member ends a gift of gold with more than this.
-inline constexpr double gold_cap = 3000000000000.0;
+inline constexpr double gift_gold_cap = 3000000000000.0;
 
 namespace {
 
@@ -74,7 +74,7 @@ void give_gold(Game& g, const CharacterMenu& m) {
   double amount = 0;
   for (;;) {
     if (all_or_amount(g) == 1) {
-      if (giver_gold + receiver_gold > gold_cap) continue;  // refused silently
+      if (giver_gold + receiver_gold > gift_gold_cap) continue;  // refused silently
       amount = giver_gold;
       break;
     }
@@ -87,7 +87,7 @@ void give_gold(Game& g, const CharacterMenu& m) {
       rt.locate(21, 16);
       amount = VAL(rt.line_input(SJ("いくら渡しますか ?  ")));
       if (amount < 0 || amount > giver_gold) continue;
-      if (receiver_gold + amount > gold_cap) continue;
+      if (receiver_gold + amount > gift_gold_cap) continue;
       break;
     }
     break;
@@ -99,7 +99,7 @@ void give_gold(Game& g, const CharacterMenu& m) {
 
 namespace {
 
-inline constexpr int label_colour = gcol::yellow;
+inline constexpr int giving_label_colour = gcol::yellow;
 inline constexpr int marked_colour = gcol::red;
 
 void draw_receivers(Game& g, int acting) {
@@ -110,13 +110,13 @@ void draw_receivers(Game& g, int acting) {
     const int slot = party_member_slot(g, p);
     const int count = occupied_slot_count(g, slot);
     const int c = (p - 1) / 3, r = (p - 1) % 3;
-    const int colour = p == acting || count == 8 ? marked_colour : label_colour;
+    const int colour = p == acting || count == 8 ? marked_colour : giving_label_colour;
     if (p != acting) draw_button(rt, 126 + 204 * c, 295 + 48 * r, 310 + 204 * c, 335 + 48 * r);
     rt.gtext(106 + 204 * c, 306 + 48 * r, number_str(p) + "    " + g.character_names[slot], colour);
     rt.gtext(254 + 204 * c, 306 + 48 * r, number_str(count) + " / 8", colour);
   }
   draw_button(rt, 538, 295, 610, 355);
-  rt.gtext(526, 316, SJ("0   戻る"), label_colour);
+  rt.gtext(526, 316, SJ("0   戻る"), giving_label_colour);
 }
 
 void show_receiver_full(Runtime& rt) {

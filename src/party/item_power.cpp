@@ -10,7 +10,7 @@
 namespace kal {
 
 namespace {
-inline constexpr int return_to_town = 9;
+inline constexpr int power_return_to_town = 9;
 }  // namespace
 
 ItemStep use_item_power(Game& g, int k) {
@@ -25,13 +25,13 @@ ItemStep use_item_power(Game& g, int k) {
   clear_rows_to_23(rt, 10);
   rt.fill_box(1, 235, 639, 431, 0, 0);
   g.game_state[gs::miracle_choice] = static_cast<float>(power);
-  if (!(power == return_to_town && g.party_table[pt::current_floor] < 1)) {
+  if (!(power == power_return_to_town && g.party_table[pt::current_floor] < 1)) {
     for (int p = 1; p <= party_size(g); ++p)
       if (party_member_slot(g, p) == c) g.game_state[gs::miracle_member] = static_cast<float>(p);
     MIRACLE(g);
   }
   item_break_roll(g, k, code);
-  if (g.game_state[gs::miracle_choice] == return_to_town) return ItemStep::end_menu;
+  if (g.game_state[gs::miracle_choice] == power_return_to_town) return ItemStep::end_menu;
   LOOK(g);
   return ItemStep::back_to_menu;
 }

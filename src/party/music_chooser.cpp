@@ -14,7 +14,7 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace music_chooser_colour {
 inline constexpr int absent = gcol::dark_red;
 inline constexpr int present_label = gcol::yellow;
 inline constexpr int entry_label = tcol::yellow;
@@ -23,7 +23,7 @@ inline constexpr int entry_off_label = tcol::red;
 inline constexpr int music_on = tcol::cyan;
 inline constexpr int music_off = tcol::magenta;
 inline constexpr int question = tcol::white;
-}  // namespace colour
+}  // namespace music_chooser_colour
 
 inline constexpr float no_music = 2;
 
@@ -38,23 +38,23 @@ std::size_t last_character_start(std::string_view s) {
 }
 
 // The five entries of the set menu.
-struct MenuEntry {
+struct MusicMenuEntry {
   PixelRect outline;
   int col, row;  // the label's place on the text layer
 };
-constexpr MenuEntry wave_entry{{96, 11, 312, 78}, 10, 2};
-constexpr MenuEntry midi_entry{{344, 11, 560, 78}, 41, 2};
-constexpr MenuEntry no_music_entry{{124, 151, 300, 190}, 14, 9};
-constexpr MenuEntry return_entry{{364, 151, 540, 190}, 44, 9};
+constexpr MusicMenuEntry wave_entry{{96, 11, 312, 78}, 10, 2};
+constexpr MusicMenuEntry midi_entry{{344, 11, 560, 78}, 41, 2};
+constexpr MusicMenuEntry no_music_entry{{124, 151, 300, 190}, 14, 9};
+constexpr MusicMenuEntry return_entry{{364, 151, 540, 190}, 44, 9};
 constexpr PixelRect drive_entry{197, 401, 400, 431};
 
-void draw_entry(Runtime& rt, const MenuEntry& e, bool available, const std::string& label) {
+void draw_music_entry(Runtime& rt, const MusicMenuEntry& e, bool available, const std::string& label) {
   if (available) {
     draw_button(rt, e.outline);
   } else {
-    rt.box(e.outline.x1, e.outline.y1, e.outline.x2, e.outline.y2, colour::entry_off);
+    rt.box(e.outline.x1, e.outline.y1, e.outline.x2, e.outline.y2, music_chooser_colour::entry_off);
   }
-  rt.colour(available ? colour::entry_label : colour::entry_off_label);
+  rt.colour(available ? music_chooser_colour::entry_label : music_chooser_colour::entry_off_label);
   rt.print_at(e.col, e.row, label);
 }
 
@@ -74,9 +74,9 @@ bool detect_sets(Game& g) {
       draw_button(rt, r);
       found = true;
     } else {
-      rt.box(r.x1, r.y1, r.x2, r.y2, colour::absent);
+      rt.box(r.x1, r.y1, r.x2, r.y2, music_chooser_colour::absent);
     }
-    if (!set.empty()) rt.gtext(r.x1 + 13, r.y1 + 5, set, present ? colour::present_label : colour::absent, 4, 2);
+    if (!set.empty()) rt.gtext(r.x1 + 13, r.y1 + 5, set, present ? music_chooser_colour::present_label : music_chooser_colour::absent, 4, 2);
   }
   return found;
 }
@@ -87,26 +87,26 @@ void draw_set_menu(Game& g, const MusicChooser& m) {
   const float format = g.game_state[gs::music_format];
   rt.locate(52, 6);
   if (off == 0) {
-    rt.colour(colour::music_on);
+    rt.colour(music_chooser_colour::music_on);
     rt.print(g.music_path_prefix() + "-????." + music_extension(g));
   } else {
-    rt.colour(colour::music_off);
+    rt.colour(music_chooser_colour::music_off);
     rt.print(SJ("現在は使用しない"));
   }
-  draw_entry(rt, wave_entry, !(format == 1 && off == 0), SJ("$       ＷＡＶＥに変更"));
-  draw_entry(rt, midi_entry, !(format == 0 && off == 0), SJ("%       ＭＩＤＩに変更"));
-  draw_entry(rt, no_music_entry, !(off > 0), SJ("#     使用しない"));
+  draw_music_entry(rt, wave_entry, !(format == 1 && off == 0), SJ("$       ＷＡＶＥに変更"));
+  draw_music_entry(rt, midi_entry, !(format == 0 && off == 0), SJ("%       ＭＩＤＩに変更"));
+  draw_music_entry(rt, no_music_entry, !(off > 0), SJ("#     使用しない"));
   draw_button(rt, drive_entry);
-  rt.gtext(182, 408, SJ("&      ドライブの変更"), colour::present_label);
-  draw_entry(rt, return_entry, m.music_tune_missing != 1, SJ("0     戻る"));
-  rt.colour(colour::question);
+  rt.gtext(182, 408, SJ("&      ドライブの変更"), music_chooser_colour::present_label);
+  draw_music_entry(rt, return_entry, m.music_tune_missing != 1, SJ("0     戻る"));
+  rt.colour(music_chooser_colour::question);
   rt.print_at(16, 6, SJ("どのファイルにしますか ?"));
 }
 
 // What a key or a click on the set menu asks for.
 enum class MenuChoice { none, leave, drive, midi, wave, no_music, set };
 
-MenuChoice click_choice(const MusicChooser& m, int x, int y, int& set) {
+MenuChoice music_click_choice(const MusicChooser& m, int x, int y, int& set) {
   if (m.music_tune_missing == 0 && return_entry.outline.contains(x, y)) return MenuChoice::leave;
   if (drive_entry.contains(x, y)) return MenuChoice::drive;
   if (wave_entry.outline.contains(x, y)) return MenuChoice::wave;
@@ -116,7 +116,7 @@ MenuChoice click_choice(const MusicChooser& m, int x, int y, int& set) {
   return set < 0 ? MenuChoice::none : MenuChoice::set;
 }
 
-MenuChoice key_choice(const MusicChooser& m, int k, int& set) {
+MenuChoice music_key_choice(const MusicChooser& m, int k, int& set) {
   switch (k) {
     case '0':
       return m.music_tune_missing == 0 ? MenuChoice::leave : MenuChoice::none;
@@ -206,9 +206,9 @@ MusicStep music_set_menu(Game& g, MusicChooser& m) {
   for (;;) {
     const int k = wait_key_or_click(g);
     int set = -1;
-    const MenuChoice c = k == key::none ? click_choice(m, to_int32(g.game_state[gs::mouse_x]),
+    const MenuChoice c = k == key::none ? music_click_choice(m, to_int32(g.game_state[gs::mouse_x]),
                                                         to_int32(g.game_state[gs::mouse_y]), set)
-                                        : key_choice(m, k, set);
+                                        : music_key_choice(m, k, set);
     switch (c) {
       case MenuChoice::none:
         break;

@@ -14,10 +14,10 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace music_place_chooser_colour {
 inline constexpr int label = gcol::yellow;
 inline constexpr int question = tcol::white;
-}  // namespace colour
+}  // namespace music_place_chooser_colour
 
 // The directory search takes names of at most this many bytes.
 inline constexpr std::size_t longest_search_name = 260;
@@ -74,9 +74,9 @@ MusicStep music_drive_chooser(Game& g, MusicChooser& m) {
   for (int k = 0; k < 26; ++k) {
     const PixelRect r = music_grid_button(k);
     draw_button(rt, r);
-    rt.gtext(r.x1 + 13, r.y1 + 5, std::string(1, static_cast<char>('A' + k)), colour::label, 4, 2);
+    rt.gtext(r.x1 + 13, r.y1 + 5, std::string(1, static_cast<char>('A' + k)), music_place_chooser_colour::label, 4, 2);
   }
-  rt.colour(colour::question);
+  rt.colour(music_place_chooser_colour::question);
   rt.print_at(24, 7, SJ("どのドライブにしますか ?"));
   const int letter = wait_for(g, [](int k, int x, int y) {
     if (k == key::none) return music_drive_click(x, y);
@@ -95,10 +95,10 @@ MusicStep music_folder_chooser(Game& g, MusicChooser& m) {
   for (int b = 0; b < 3; ++b) {
     const PixelRect& r = folder_button[b];
     draw_button(rt, r);
-    rt.gtext(50, r.y1 + 13, std::string(1, static_cast<char>('1' + b)), colour::label);
-    rt.gtext(b == 2 ? 72 : 88, r.y1 + 5, labels[b], colour::label, 4, 2);
+    rt.gtext(50, r.y1 + 13, std::string(1, static_cast<char>('1' + b)), music_place_chooser_colour::label);
+    rt.gtext(b == 2 ? 72 : 88, r.y1 + 5, labels[b], music_place_chooser_colour::label, 4, 2);
   }
-  rt.colour(colour::question);
+  rt.colour(music_place_chooser_colour::question);
   rt.print_at(14, 7, SJ("サウンドデータがあるのは、どのフォルダですか ?"));
   const int button = wait_for(g, [](int k, int x, int y) {
     const int b = k == key::none ? music_folder_click(x, y) : key_value(k);
@@ -120,20 +120,20 @@ MusicStep music_folder_entry(Game& g, MusicChooser& m) {
   for (;;) {
     rt.cls();
     rt.locate(20, 8);
-    rt.colour(colour::question);
+    rt.colour(music_place_chooser_colour::question);
     const std::string answer = rt.line_input(SJ("フォルダ名は何にしますか ?  "));
     rt.print_at(20, 8, std::string(40, ' '));
     m.music_folder_candidate = typed_folder_prefix(m.music_drive, answer, g.music_path_prefix());
     // A name too long for the directory search is asked again, as after NO.
     if (!music_lookup_fits(m.music_folder_candidate)) continue;
 
-    rt.gtext(50, 150, m.music_folder_candidate + "-????." + music_extension(g), colour::label, 2, 2);
-    rt.colour(colour::question);
+    rt.gtext(50, 150, m.music_folder_candidate + "-????." + music_extension(g), music_place_chooser_colour::label, 2, 2);
+    rt.colour(music_place_chooser_colour::question);
     rt.print_at(30, 15, SJ("よろしいですか ?"));
     draw_button(rt, confirm_yes);
-    rt.gtext(230, 330, SJ("ＹＥＳ"), colour::label);
+    rt.gtext(230, 330, SJ("ＹＥＳ"), music_place_chooser_colour::label);
     draw_button(rt, confirm_no);
-    rt.gtext(326, 330, SJ("ＮＯ"), colour::label);
+    rt.gtext(326, 330, SJ("ＮＯ"), music_place_chooser_colour::label);
     const int answer_key = wait_for(g, [](int k, int x, int y) {
       const int a = k == key::none ? music_confirm_click(x, y) : yes_no_key(k);
       return a == 0 ? -1 : a;

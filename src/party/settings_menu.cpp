@@ -15,12 +15,12 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace settings_menu_colour {
 inline constexpr int label = gcol::yellow;
 inline constexpr int question = gcol::white;
 inline constexpr int text_question = tcol::white;
 inline constexpr int text = tcol::yellow;
-}  // namespace colour
+}  // namespace settings_menu_colour
 
 inline constexpr int music_entry = 8;
 inline constexpr PixelRect screen_mode_box[3] = {
@@ -28,24 +28,24 @@ inline constexpr PixelRect screen_mode_box[3] = {
 
 bool music_entry_shown(const Game& g) { return g.game_state[gs::music_off] != 1; }
 
-void blank_rows(Runtime& rt, int first, int last) {
+void blank_settings_rows(Runtime& rt, int first, int last) {
   for (int row = first; row <= last; ++row) rt.print_at(0, row, std::string(79, ' '));
 }
 
-void draw_menu(Game& g) {
+void draw_settings_menu(Game& g) {
   Runtime& rt = g.rt;
-  blank_rows(rt, 18, 23);
+  blank_settings_rows(rt, 18, 23);
   rt.fill_box(70, 270, 560, 431, gcol::black, gcol::black);
-  rt.gtext(232, 270, SJ("どれを変更しますか ?"), colour::question);
+  rt.gtext(232, 270, SJ("どれを変更しますか ?"), settings_menu_colour::question);
   draw_button(rt, settings_return_button);
-  rt.gtext(546, 353, SJ("0  戻る"), colour::label);
+  rt.gtext(546, 353, SJ("0  戻る"), settings_menu_colour::label);
   const int last = music_entry_shown(g) ? music_entry : music_entry - 1;
   for (int k = 1; k <= last; ++k) draw_button(rt, settings_entry_box(k));
-  rt.gtext(16, 303, SJ("1  メッセージ表示時間　　　　　　2  アイテムを捨てるときの確認"), colour::label);
-  rt.gtext(16, 336, SJ("3  呪文や罠の選択　　　　　　　　4  商店での表示"), colour::label);
-  rt.gtext(16, 369, SJ("5　迷宮グラフィック表示　　　　　6  モンスターグラフィック表示"), colour::label);
-  rt.gtext(16, 402, SJ("7　ＭＡＰの記録保存"), colour::label);
-  if (music_entry_shown(g)) rt.gtext(280, 402, SJ("8  ＢＧＭファイルの変更"), colour::label);
+  rt.gtext(16, 303, SJ("1  メッセージ表示時間　　　　　　2  アイテムを捨てるときの確認"), settings_menu_colour::label);
+  rt.gtext(16, 336, SJ("3  呪文や罠の選択　　　　　　　　4  商店での表示"), settings_menu_colour::label);
+  rt.gtext(16, 369, SJ("5　迷宮グラフィック表示　　　　　6  モンスターグラフィック表示"), settings_menu_colour::label);
+  rt.gtext(16, 402, SJ("7　ＭＡＰの記録保存"), settings_menu_colour::label);
+  if (music_entry_shown(g)) rt.gtext(280, 402, SJ("8  ＢＧＭファイルの変更"), settings_menu_colour::label);
 }
 
 int read_entry(Game& g) {
@@ -100,8 +100,8 @@ void ask_yes_no(Game& g, int entry) {
   Runtime& rt = g.rt;
   const YesNoSetting s = yes_no_setting(entry);
   float& cell = setting_cell(g, entry);
-  rt.gtext(184, 300, s.question, colour::question);
-  rt.gtext(264, 327, cell == s.yes_value ? SJ("(現在はＹＥＳ)") : SJ("(現在はＮＯ)"), colour::label);
+  rt.gtext(184, 300, s.question, settings_menu_colour::question);
+  rt.gtext(264, 327, cell == s.yes_value ? SJ("(現在はＹＥＳ)") : SJ("(現在はＮＯ)"), settings_menu_colour::label);
   yes_no_prompt(g);
   cell = g.input_key == 'Y' ? s.yes_value : 1 - s.yes_value;
 }
@@ -114,14 +114,14 @@ const std::string& screen_mode_name(float mode) {
 
 void choose_screen_mode(Game& g) {
   Runtime& rt = g.rt;
-  rt.colour(colour::text_question);
+  rt.colour(settings_menu_colour::text_question);
   rt.print_at(20, 18, SJ("画面表示モードはどれにしますか ?"));
-  rt.colour(colour::text);
+  rt.colour(settings_menu_colour::text);
   rt.print_at(56, 18, SJ("(現在は") + screen_mode_name(g.game_state[gs::screen_mode]) + ")");
   for (const PixelRect& r : screen_mode_box) draw_button(rt, r);
-  rt.gtext(184, 363, SJ("1   重ね合わせ表示"), colour::label);
-  rt.gtext(184, 387, SJ("2   パーティの状態を優先して表示"), colour::label);
-  rt.gtext(184, 411, SJ("3   迷宮のグラフィックを優先して表示"), colour::label);
+  rt.gtext(184, 363, SJ("1   重ね合わせ表示"), settings_menu_colour::label);
+  rt.gtext(184, 387, SJ("2   パーティの状態を優先して表示"), settings_menu_colour::label);
+  rt.gtext(184, 411, SJ("3   迷宮のグラフィックを優先して表示"), settings_menu_colour::label);
   int mode = -1;
   while (mode < 0) {
     const int k = wait_key_or_click(g);
@@ -166,7 +166,7 @@ int screen_mode_click(int x, int y) {
 void settings_menu(Game& g) {
   Runtime& rt = g.rt;
   for (;;) {
-    draw_menu(g);
+    draw_settings_menu(g);
     const int entry = read_entry(g);
     if (entry == 0) return;
     if (entry == music_entry) {
@@ -175,7 +175,7 @@ void settings_menu(Game& g) {
       continue;
     }
     rt.fill_box(16, 270, 629, 431, gcol::black, gcol::black);
-    blank_rows(rt, 19, 23);
+    blank_settings_rows(rt, 19, 23);
     if (entry == 1) {
       message_time_dialog(g);
     } else if (entry == 5) {

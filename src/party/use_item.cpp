@@ -24,17 +24,17 @@ namespace kal {
 
 namespace {
 
-inline constexpr int plain_colour = tcol::yellow;
-inline constexpr int question_colour = tcol::white;
+inline constexpr int use_plain_colour = tcol::yellow;
+inline constexpr int use_question_colour = tcol::white;
 inline constexpr int refusal_colour = tcol::magenta;
 
 inline constexpr int refusal_ticks = 30;  // 300 ms
-inline constexpr double back_in_town = 2500;
+inline constexpr double use_back_in_town = 2500;
 
 int acting_slot(const Game& g) { return to_int32(g.game_state[gs::current_character]); }
 
-void ask(Runtime& rt, int entry) {
-  rt.colour(question_colour);
+void ask_use(Runtime& rt, int entry) {
+  rt.colour(use_question_colour);
   rt.print_at(21, 12, entry == 6 ? SJ("どのアイテムの特殊能力を使いますか ?") : SJ("どのアイテムを使いますか ?"));
 }
 
@@ -44,12 +44,12 @@ void refuse_unworn(Runtime& rt) {
   rt.print_at(21, 12, SJ("このアイテムは装備していないと使えません"));
   rt.pause(refusal_ticks);
   blanks(rt, 21, 12, 42);
-  rt.colour(plain_colour);
+  rt.colour(use_plain_colour);
 }
 
 // In the labyrinth on a cell whose content code is spell nullification: an
 // item's spell is not cast there, silently.
-bool on_nullification_cell(const Game& g) {
+bool on_nullifying_cell(const Game& g) {
   if (g.party_table[pt::current_floor] == 0) return false;
   const double position = g.party_table[pt::party_position];
   const int x = MOD(INT(position / 100), 100);
@@ -90,11 +90,11 @@ ItemStep cast_item_spell(Game& g, const CharacterMenu& m, int k, float item) {
   g.member_record(m.acting_position - 1, mr::pending_cast) = to_single(c * 1000.0 + 1);
   g.game_state[gs::spell_multiplier] = static_cast<float>(item_spell_multiplier(item));
   g.game_state[gs::item_cast] = 1;
-  if (!on_nullification_cell(g)) SPL(g);
+  if (!on_nullifying_cell(g)) SPL(g);
   g.game_state[gs::spell_multiplier] = 1;
   g.game_state[gs::item_cast] = 0;
   item_break_roll(g, k, kept);
-  if (g.game_state[gs::spell_request] == back_in_town) return ItemStep::end_menu;
+  if (g.game_state[gs::spell_request] == use_back_in_town) return ItemStep::end_menu;
   LOOK(g);
   return ItemStep::back_to_menu;
 }
@@ -111,7 +111,7 @@ bool use_item(Game& g, const CharacterMenu& m) {
     const int count = list_carried_items(g, equipped);
     ItemStep step = ItemStep::ask_again;
     while (step == ItemStep::ask_again) {
-      ask(rt, entry);
+      ask_use(rt, entry);
       const int k = item_row_input(g, count);
       if (k == 0) {
         LOOK(g);
@@ -140,9 +140,9 @@ void clear_rows_to_23(Runtime& rt, int first) {
 
 void draw_target_chooser(Game& g) {
   Runtime& rt = g.rt;
-  rt.colour(question_colour);
+  rt.colour(use_question_colour);
   rt.print_at(23, 14, SJ("呪文の対象はだれにしますか ?"));
-  rt.colour(plain_colour);
+  rt.colour(use_plain_colour);
   const int size = party_size(g);
   for (int i = 1; i <= size; ++i) {
     draw_button(rt, 16, 270 + 18 * i, 152, 287 + 18 * i);

@@ -5,7 +5,7 @@
 namespace kal {
 
 namespace {
-constexpr double gold_cap = 3000000000000.0;
+constexpr double chest_gold_cap = 3000000000000.0;
 }
 
 ChestGold roll_chest_gold(Rng& rng, float first_group_level, float floor, int able_members, bool mirror_fight) {
@@ -34,7 +34,7 @@ ChestGold roll_chest_gold(Rng& rng, float first_group_level, float floor, int ab
 
 double add_chest_gold(double gold, float share) {
   const double sum = gold + share;
-  return sum > gold_cap ? gold_cap : sum;
+  return sum > chest_gold_cap ? chest_gold_cap : sum;
 }
 
 }  // namespace kal

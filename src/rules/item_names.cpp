@@ -9,9 +9,6 @@ namespace kal {
 
 namespace {
 
-// INT(a / d) of whole numbers, d > 0.
-int int_div(int a, int d) { return to_int32(INT(static_cast<double>(a) / d)); }
-
 std::string scroll_name(const GameTables& tables, int m) {
   std::string name = tables.item_words[item_type::scroll];
   name += " of ";

@@ -6,10 +6,9 @@
 
 namespace kal {
 
-namespace {
-
-// INT(a / d) of whole numbers, d > 0.
 int int_div(int a, int d) { return to_int32(INT(static_cast<double>(a) / d)); }
+
+namespace {
 
 struct TypeRow {
   int kind;

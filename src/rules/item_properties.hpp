@@ -15,6 +15,9 @@
 
 namespace kal {
 
+// INT(a / d) of whole numbers, d > 0.
+int int_div(int a, int d);
+
 // The thirteen cells of item_props.
 namespace ip {
 inline constexpr int item_kind_code = 0;         // kind + 10 x AC value + 10000 if cursed

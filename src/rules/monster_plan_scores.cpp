@@ -15,7 +15,7 @@ constexpr int magic = 1;
 
 double record(const GameTables& t, int g, int field) { return t.enemy_group_record(g, field); }
 
-int spell_level(const GameTables& t, int s) { return MOD(t.spell_table(s, spl::level), 10); }
+int plan_spell_level(const GameTables& t, int s) { return MOD(t.spell_table(s, spl::level), 10); }
 int effect_type(const GameTables& t, int s) { return to_int32(t.spell_table(s, spl::effect_type)); }
 int school_of(int s) { return s <= 30 ? holy : magic; }
 
@@ -72,7 +72,7 @@ double spell_power(const GameTables& t, int s) {
 SpellScore monster_spell_score(const GameTables& t, Rng& rng, int g, int m, int s, int casters) {
   SpellScore result;
   if (MOD(t.spell_table(s, spl::learn_code), 10) == 0) return result;
-  const int l = spell_level(t, s);
+  const int l = plan_spell_level(t, s);
   const int school = school_of(s);
   const bool mirror = t.game_state[gs::mirror_fight] == 1;
   float multiplier = 0;

@@ -10,6 +10,8 @@
 
 namespace kal {
 
+bool able(double status) { return status == 1 || status == 1001; }
+
 namespace {
 
 constexpr double lost = 30000;
@@ -19,8 +21,6 @@ constexpr double living_limit = 12000;
 double status_at(const GameTables& t, int p) {
   return t.character_fields(party_member_slot(t, p), fld::status_code);
 }
-
-bool able(double status) { return status == 1 || status == 1001; }
 
 // Passes over the neighbours k, k + 1 and exchanges those that `out_of_order`
 // flags, until a pass exchanges nothing.

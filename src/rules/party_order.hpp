@@ -30,6 +30,10 @@ void take_out_of_party(GameTables& t, int k);
 // living (12000 or less) next, the dead and souls (20000 or more) last.
 void sort_party(GameTables& t);
 
+// Whether a status code is an able member's: 1, or 1001 (poisoned, otherwise
+// normal).
+bool able(double status);
+
 // The first half of CCHEC2: remove_lost_members, then sort_party.
 void order_party(GameTables& t);
 

@@ -150,3 +150,5 @@ std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program) {
 }
 
 }  // namespace kal
+
+#undef KALDERON_DATA_FROM_BIN

@@ -9,7 +9,7 @@ namespace kal {
 
 namespace {
 
-std::string trim(const std::string& s) {
+std::string trim_text(const std::string& s) {
   std::size_t b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return {};
   std::size_t e = s.find_last_not_of(" \t\r");
@@ -39,13 +39,13 @@ std::vector<ScriptEvent> parse_script(const std::string& text) {
   while (std::getline(in, raw)) {
     ++n;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    std::string line = trim(raw);
+    std::string line = trim_text(raw);
     if (line.empty() || line[0] == '#') continue;
     std::size_t sp = line.find(' ');
     std::string verb = line.substr(0, sp);
     // The argument keeps inner blanks; for "line" and "keys" it is taken as written.
     std::string arg = sp == std::string::npos ? std::string() : raw.substr(raw.find(verb) + verb.size() + 1);
-    if (verb != "line" && verb != "keys") arg = trim(arg);
+    if (verb != "line" && verb != "keys") arg = trim_text(arg);
     auto bad = [&](const char* why) {
       throw std::invalid_argument("script line " + std::to_string(n) + ": " + why + ": " + raw);
     };

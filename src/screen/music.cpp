@@ -29,7 +29,7 @@ bool same_word(std::string_view a, std::string_view b) {
          });
 }
 
-std::string_view trim(std::string_view s) {
+std::string_view trim_view(std::string_view s) {
   while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
   return s;
@@ -38,10 +38,10 @@ std::string_view trim(std::string_view s) {
 // Splits off the first blank-separated word. Blanks (0x20, 0x09) are never
 // the second byte of a double-byte character, so this is safe on Shift-JIS.
 std::string_view first_word(std::string_view s, std::string_view* rest = nullptr) {
-  s = trim(s);
+  s = trim_view(s);
   std::size_t end = 0;
   while (end < s.size() && !is_blank(s[end])) ++end;
-  if (rest) *rest = trim(s.substr(end));
+  if (rest) *rest = trim_view(s.substr(end));
   return s.substr(0, end);
 }
 
@@ -117,9 +117,9 @@ void Music::open(std::string_view args) {
   const std::size_t kw = find_alias_keyword(args);
   if (kw == std::string_view::npos) return;
   const std::string_view alias = first_word(args.substr(kw + 1 + 5));
-  std::string_view file = trim(drop_device_word(trim(args.substr(0, kw))));
+  std::string_view file = trim_view(drop_device_word(trim_view(args.substr(0, kw))));
   if (file.size() >= 2 && file.front() == '"' && file.back() == '"') {
-    file = trim(file.substr(1, file.size() - 2));
+    file = trim_view(file.substr(1, file.size() - 2));
   }
   if (alias.empty() || file.empty()) return;
   // A tune already open under this alias keeps playing as it was.

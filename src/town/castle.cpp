@@ -25,13 +25,13 @@ namespace {
 
 constexpr int castle_facility = 5;
 
-namespace colour {
+namespace castle_colour {
 inline constexpr int frame = gcol::dark_magenta;
 inline constexpr int text = tcol::yellow;
 inline constexpr int question = tcol::white;
 inline constexpr int label = gcol::yellow;
 inline constexpr int greyed = gcol::red;
-}  // namespace colour
+}  // namespace castle_colour
 
 // The buttons of the question, their labels left of the boxes.
 constexpr PixelRect run_box{192, 398, 268, 430};
@@ -58,7 +58,7 @@ void refusal(Game& g, CastleVisit& v, int slot, double missing) {
 }
 
 // The new maximum HP of a rise to `level`.
-void raise_max_hp(Game& g, int slot, double level) {
+void castle_raise_max_hp(Game& g, int slot, double level) {
   const int c = identity_class(g.field(slot, fld::character_identity_code));
   const int die = MOD(g.class_table(c, cls::hp_code), 10);
   const int health = attribute_value(g.field(slot, fld::attribute(1)));
@@ -141,7 +141,7 @@ CastleStep level_judgement(Game& g, CastleVisit& v) {
   LVCALC(g);
   const double needed = g.adventure_totals[adv::next_level_experience];
   if (!v.limit_run) rt.cls();
-  rt.colour(colour::text);
+  rt.colour(castle_colour::text);
   v.experience_short = false;
   if (experience < needed) {
     refusal(g, v, slot, needed - experience);
@@ -150,7 +150,7 @@ CastleStep level_judgement(Game& g, CastleVisit& v) {
   const double level = g.character_wide(slot, wide::char_level) + 1;
   rt.print_at(19, 2, g.character_names[slot] + SJ(" は ") + number_print(level) + SJ(" レベルになった"));
   g.character_wide(slot, wide::char_level) = level;
-  raise_max_hp(g, slot, level);
+  castle_raise_max_hp(g, slot, level);
   change_attributes(g, slot);
   g.game_state[gs::spell_choice] = 0;
   SPM(g);
@@ -167,9 +167,9 @@ CastleChoice castle_question_click(double x, double y, bool experience_short) {
 
 CastleChoice judgement_question(Game& g, const CastleVisit& v) {
   Runtime& rt = g.rt;
-  rt.colour(colour::question);
+  rt.colour(castle_colour::question);
   rt.print_at(23, 21, g.character_names[judged_slot(g)] + SJ(" はさらにレベル判定を受けますか ?"));
-  const int label = v.experience_short ? colour::greyed : colour::label;
+  const int label = v.experience_short ? castle_colour::greyed : castle_colour::label;
   if (!v.experience_short) {
     draw_button(rt, run_box);
     draw_button(rt, one_level_box);
@@ -177,7 +177,7 @@ CastleChoice judgement_question(Game& g, const CastleVisit& v) {
   rt.gtext(182, label_y, SJ("2 上限まで"), label);
   rt.gtext(294, label_y, SJ("1 １レベル"), label);
   draw_button(rt, leave_box);
-  rt.gtext(406, label_y, SJ("0 中止する"), colour::label);
+  rt.gtext(406, label_y, SJ("0 中止する"), castle_colour::label);
   for (;;) {
     const int k = wait_key_or_click(g);
     CastleChoice choice = CastleChoice::none;
@@ -235,9 +235,9 @@ Place castle_screen(Game& g) {
     CastleVisit v;
     if (party_size(g) == 1) {
       // The title in the colour the screen before left.
-      draw_facility_frame(g, castle_facility, colour::frame);
+      draw_facility_frame(g, castle_facility, castle_colour::frame);
     } else {
-      v.member = facility_member_choice(g, castle_facility, colour::frame);
+      v.member = facility_member_choice(g, castle_facility, castle_colour::frame);
       if (v.member == 0) {
         close_tune(g);
         return Place::Town;

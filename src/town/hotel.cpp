@@ -19,12 +19,12 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace hotel_colour {
 inline constexpr int frame = gcol::dark_yellow;
 inline constexpr int shortage = tcol::magenta;
 inline constexpr int text = tcol::yellow;
 inline constexpr int prompt = tcol::white;
-}  // namespace colour
+}  // namespace hotel_colour
 
 constexpr int leave = 0;
 constexpr int ignored = -1;
@@ -54,9 +54,9 @@ void draw_room_choice(Game& g, int slot) {
   Runtime& rt = g.rt;
   rt.cls();
   rt.print_at(38 - name_half(g), 0, hotel_name(g));
-  rt.colour(colour::prompt);
+  rt.colour(hotel_colour::prompt);
   rt.print_at(27, 2, g.character_names[slot] + SJ(" はどこで休みますか ?"));
-  rt.colour(colour::text);
+  rt.colour(hotel_colour::text);
   rt.print_at(54, 21, SJ("所持金   ") + number_print(g.character_wide(slot, wide::char_gold)));
   rt.print_at(33, 5, SJ("ＨＰ   ") + number_print(g.character_wide(slot, wide::char_hp)) + "/" +
                          number_print(g.character_wide(slot, wide::char_max_hp)));
@@ -113,7 +113,7 @@ AfterRoom stay(Game& g, int slot, int room) {
     case HotelStayEnd::refused:
       break;
   }
-  g.rt.colour(colour::shortage);
+  g.rt.colour(hotel_colour::shortage);
   g.rt.print_at(18, 21, g.character_names[slot] + SJ(" の所持金では足りません"));
   TMWAIT(g);
   return AfterRoom::room_choice;
@@ -135,7 +135,7 @@ Place hotel_screen(Game& g) {
     int position = 1;
     if (party_size(g) != 1) {
       // The title in the colour the screen before left.
-      position = facility_member_choice(g, 3, colour::frame);
+      position = facility_member_choice(g, 3, hotel_colour::frame);
       if (position == 0) {
         g.rt.mci("CLOSE " + tune_alias(g));
         return Place::Town;

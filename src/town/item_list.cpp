@@ -18,11 +18,11 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace item_list_colour {
 inline constexpr int row = tcol::yellow;
 inline constexpr int refused = tcol::red;
 inline constexpr int heading = tcol::white;
-}  // namespace colour
+}  // namespace item_list_colour
 
 constexpr float unidentified_offset = 10000;
 
@@ -47,9 +47,9 @@ int item_list_routine(Game& g, int mode) {
 
     const int row = 2 * count + offset + 3;
     const int top = 36 * count + 18 * offset;
-    rt.colour(colour::row);
+    rt.colour(item_list_colour::row);
     if (mode == item_list_mode::sell && (g.game_state[gs::item_code] > unidentified_offset || equipped)) {
-      rt.colour(colour::refused);
+      rt.colour(item_list_colour::refused);
     } else if (mode != item_list_mode::show_only) {
       draw_button(rt, 162, top + 49, 500, top + 77);
     }
@@ -63,14 +63,14 @@ int item_list_routine(Game& g, int mode) {
     }
     rt.print_at(22, row, g.item_name_out());
     if (mode != item_list_mode::show_only && !broken) {
-      rt.colour(colour::row);
+      rt.colour(item_list_colour::row);
       rt.print_at(64, row, print_using("###########", {item_half_price(price)}));
     }
     ++count;
   }
   if (mode == item_list_mode::show_only) return count;
 
-  rt.colour(colour::heading);
+  rt.colour(item_list_colour::heading);
   if (count > 0)
     rt.print_at(18, offset + 1, SJ("No    名称 　        　　　　　　                 価格"));
   rt.print_at(49, 22, SJ("所持金    ") + number_print(g.character_wide(slot, wide::char_gold)));
@@ -86,7 +86,7 @@ int item_list_click_row(double x, double y, int count) {
 
 void draw_item_list_back_button(Game& g) {
   draw_button(g.rt, 162, 385, 238, 425);
-  g.rt.colour(colour::row);
+  g.rt.colour(item_list_colour::row);
   g.rt.print_at(19, 22, SJ("0   戻る"));
 }
 

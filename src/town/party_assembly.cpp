@@ -19,8 +19,8 @@ namespace {
 
 constexpr int plain_colour = tcol::yellow;
 constexpr int refused_colour = tcol::red;
-constexpr int prompt_colour = tcol::white;
-constexpr int number_colour = gcol::yellow;
+constexpr int assembly_prompt_colour = tcol::white;
+constexpr int assembly_number_colour = gcol::yellow;
 constexpr int good = 1;
 constexpr int evil = 3;
 
@@ -139,7 +139,7 @@ PubStep add_to_party(Game& g, int& free_count) {
     if (free_count == 0) return PubStep::Prompt;
 
     clear_entry_band(rt);
-    rt.colour(prompt_colour);
+    rt.colour(assembly_prompt_colour);
     rt.print_at(19, 22, SJ("誰をパーティーに加えますか ?"));
     draw_button(rt, 451, 390, 509, 420);
     rt.colour(plain_colour);
@@ -188,10 +188,10 @@ PubStep remove_from_party(Game& g) {
   if (size > 1) {
     for (int i = 1; i <= size; ++i) {
       draw_button(rt, 372, member_row_top(i), 477, member_row_top(i) + 21);
-      rt.gtext(355, 36 * i + 72, " " + std::to_string(i), number_colour);
+      rt.gtext(355, 36 * i + 72, " " + std::to_string(i), assembly_number_colour);
       rt.print_at(47, party_roster_row(i), g.character_names[party_member_slot(g, i)]);
     }
-    rt.colour(prompt_colour);
+    rt.colour(assembly_prompt_colour);
     rt.print_at(15, 22, SJ("誰をパーティーからはずしますか ?"));
     draw_button(rt, 467, 390, 525, 420);
     rt.colour(plain_colour);

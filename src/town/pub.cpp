@@ -22,10 +22,10 @@ namespace kal {
 
 namespace {
 
-constexpr int label_colour = gcol::yellow;
+constexpr int pub_label_colour = gcol::yellow;
 constexpr int unavailable_colour = gcol::red;
-constexpr int prompt_colour = tcol::white;
-constexpr int plain_colour = tcol::yellow;
+constexpr int pub_prompt_colour = tcol::white;
+constexpr int pub_plain_colour = tcol::yellow;
 constexpr int sheet_prompt_colour = tcol::green;
 constexpr int back_row_top = 412;  // on the status page, clicks below go back
 
@@ -36,7 +36,7 @@ struct Rect {
 
 // The entries' outline boxes; the click rectangles of the lower row reach
 // below the box to the window's last row.
-constexpr Rect entry_box[6] = {
+constexpr Rect pub_entry_box[6] = {
     {442, 407, 614, 430},  // 0
     {26, 382, 198, 405},   // 1
     {226, 382, 414, 405},  // 2
@@ -51,27 +51,27 @@ void button(Runtime& rt, const Rect& r) { draw_button(rt, r.x1, r.y1, r.x2, r.y2
 // An entry: its button and its label 10 pixels left of and 3 below the box's
 // corner, or the label alone in red when it cannot be taken.
 void entry(Runtime& rt, int e, bool available, std::string_view label) {
-  const Rect& r = entry_box[e];
+  const Rect& r = pub_entry_box[e];
   if (available) button(rt, r);
-  rt.gtext(r.x1 - 10, r.y1 + 3, label, available ? label_colour : unavailable_colour);
+  rt.gtext(r.x1 - 10, r.y1 + 3, label, available ? pub_label_colour : unavailable_colour);
 }
 
-void draw_entries(Game& g, int free_count) {
+void draw_pub_entries(Game& g, int free_count) {
   Runtime& rt = g.rt;
   const int size = party_size(g);
   entry(rt, 1, !(free_count == 0 || size > 5), SJ("1  パーティーに加える"));
   entry(rt, 2, size != 0, SJ("2  パーティーからはずす"));
   entry(rt, 3, true, SJ("3  キャラクターを見る"));
   entry(rt, 4, size != 0, SJ("4  設定を変更する"));
-  button(rt, entry_box[5]);
-  button(rt, entry_box[0]);
-  rt.gtext(216, 410, SJ("5  呪文の効果を見る        0  外に出る"), label_colour);
+  button(rt, pub_entry_box[5]);
+  button(rt, pub_entry_box[0]);
+  rt.gtext(216, 410, SJ("5  呪文の効果を見る        0  外に出る"), pub_label_colour);
 }
 
 void draw_prompt(Runtime& rt) {
-  rt.colour(prompt_colour);
+  rt.colour(pub_prompt_colour);
   rt.print_at(54, 18, SJ("どうしますか ？"));
-  rt.gtext(368, 352, SJ("名前クリックでもデータ確認できます"), label_colour);
+  rt.gtext(368, 352, SJ("名前クリックでもデータ確認できます"), pub_label_colour);
 }
 
 void open_pub_tune(Game& g) {
@@ -96,10 +96,10 @@ PubStep look_at_member(Game& g) {
     int n = 1;
     if (size > 1) {
       HYOJI6(g);
-      rt.colour(prompt_colour);
+      rt.colour(pub_prompt_colour);
       rt.print_at(20, 23, SJ("誰を見ますか ?"));
       button(rt, Rect{403, 413, 605, 430});
-      rt.colour(plain_colour);
+      rt.colour(pub_plain_colour);
       rt.print_at(49, 23, SJ("0           戻る"));
       n = 0;
       while (n == 0) {
@@ -158,7 +158,7 @@ PubStep take_entry(Game& g, int e, int& free_count) {
   }
 }
 
-PubStep read_choice(Game& g, int& free_count) {
+PubStep read_pub_choice(Game& g, int& free_count) {
   const int k = wait_key_or_click(g);
   if (k != key::none) {
     const int e = pub_entry_key(k);
@@ -181,7 +181,7 @@ PubStep read_choice(Game& g, int& free_count) {
 
 int pub_entry_click(double x, double y) {
   for (int e = 0; e <= 5; ++e) {
-    Rect r = entry_box[e];
+    Rect r = pub_entry_box[e];
     if (r.y1 == 407) r.y2 = window_bottom;
     if (r.contains(x, y)) return e;
   }
@@ -222,11 +222,11 @@ Place pub_screen(Game& g) {
       case PubStep::Lists:
         free_count = list_free_characters(g);
         counted = true;
-        draw_entries(g, free_count);
+        draw_pub_entries(g, free_count);
         [[fallthrough]];
       case PubStep::Prompt:
         draw_prompt(g.rt);
-        step = read_choice(g, free_count);
+        step = read_pub_choice(g, free_count);
         break;
       case PubStep::Leave:
         close_tune(g);

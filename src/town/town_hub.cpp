@@ -26,18 +26,18 @@ namespace kal {
 namespace {
 
 constexpr int usable_colour = tcol::yellow;
-constexpr int refused_colour = tcol::red;
+constexpr int hub_refused_colour = tcol::red;
 constexpr int heading_colour = tcol::magenta;
-constexpr int frame_colour = gcol::yellow;
+constexpr int hub_frame_colour = gcol::yellow;
 constexpr int panel_first_row = 18;
 
 bool in_labyrinth(const GameTables& t) { return t.party_table[pt::current_floor] > 0; }
 bool first_slot_free(const GameTables& t) { return t.character_fields(0, fld::status_code) == status::free_slot; }
 
 // Entry rows 1..5 of the left column (k = 1..5) and of the right one.
-int row_top(int k) { return 98 + 36 * (k - 1); }
-void left_button(Runtime& rt, int k) { draw_button(rt, 32, row_top(k), 302, row_top(k) + 34); }
-void right_button(Runtime& rt, int k) { draw_button(rt, 336, row_top(k), 636, row_top(k) + 34); }
+int hub_row_top(int k) { return 98 + 36 * (k - 1); }
+void left_button(Runtime& rt, int k) { draw_button(rt, 32, hub_row_top(k), 302, hub_row_top(k) + 34); }
+void right_button(Runtime& rt, int k) { draw_button(rt, 336, hub_row_top(k), 636, hub_row_top(k) + 34); }
 int entry_row(int k) { return 4 + 2 * k; }
 
 void draw_party_panel_rows(Game& g) {
@@ -171,7 +171,7 @@ Place town_hub(Game& g) {
   Runtime& rt = g.rt;
   rt.cls();
   show_title_banner(g, 1);
-  rt.box(6, 321, 634, 431, frame_colour);
+  rt.box(6, 321, 634, 431, hub_frame_colour);
   rt.fill_box(7, 322, 633, 430, 0, 0);
   for (int r = 0; r < max_party_size; ++r) g.member_record(r, mr::drained_levels) = 0;
   if (party_size(g) > 0) {
@@ -188,13 +188,13 @@ void draw_town_menu(Game& g) {
   rt.colour(usable_colour);
 
   if (look.pub) left_button(rt, 1);
-  else rt.colour(refused_colour);
+  else rt.colour(hub_refused_colour);
   rt.print_at(2, entry_row(1), "1      " + g.facility_texts[ft::first_facility]);
 
   if (look.facilities) {
     for (int k = 2; k <= 5; ++k) left_button(rt, k);
   } else {
-    rt.colour(refused_colour);
+    rt.colour(hub_refused_colour);
   }
   for (int k = 2; k <= 5; ++k)
     rt.print_at(2, entry_row(k), std::to_string(k) + "      " + g.facility_texts[ft::first_facility + k - 1]);
@@ -207,7 +207,7 @@ void draw_town_menu(Game& g) {
     rt.colour(usable_colour);
     right_button(rt, 2);
   } else {
-    rt.colour(refused_colour);
+    rt.colour(hub_refused_colour);
   }
   rt.print_at(40, entry_row(2), SJ("7         地下迷宮に入る"));
 
@@ -215,7 +215,7 @@ void draw_town_menu(Game& g) {
     rt.colour(usable_colour);
     right_button(rt, 3);
   } else {
-    rt.colour(refused_colour);
+    rt.colour(hub_refused_colour);
   }
   rt.print_at(40, entry_row(3), SJ("8   迷宮内でＳＡＶＥしたところから再開"));
   rt.colour(usable_colour);

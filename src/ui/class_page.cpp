@@ -12,9 +12,9 @@ namespace kal {
 
 namespace {
 
-inline constexpr int title_colour = tcol::white;
+inline constexpr int class_title_colour = tcol::white;
 inline constexpr int table_colour = tcol::yellow;
-inline constexpr int prompt_colour = tcol::green;
+inline constexpr int class_prompt_colour = tcol::green;
 
 void print_headers(Runtime& rt) {
   rt.print_at(5, 3, SJ("    　　    戦  神　魔　盗　　  　    必要能力値"));
@@ -46,12 +46,12 @@ void print_class_row(Game& g, int c) {
 void SETUMEI(Game& g) {
   Runtime& rt = g.rt;
   rt.cls();
-  rt.colour(title_colour);
+  rt.colour(class_title_colour);
   rt.print_at(1, 1, SJ("選択可能なクラス"));
   rt.colour(table_colour);
   print_headers(rt);
   for (int c = 0; c < class_count; ++c) print_class_row(g, c);
-  rt.colour(prompt_colour);
+  rt.colour(class_prompt_colour);
   wait_with_prompt(g, 32, 20);
 }
 

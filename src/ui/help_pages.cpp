@@ -10,20 +10,20 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace help_pages_colour {
 inline constexpr int prompt = tcol::green;  // text
 inline constexpr int hint = tcol::cyan;    // text
 inline constexpr int effect = tcol::yellow;  // text
 inline constexpr int area = gcol::cyan;
 inline constexpr int view = gcol::white;
-}  // namespace colour
+}  // namespace help_pages_colour
 
-inline constexpr int prompt_col = 32;
+inline constexpr int help_prompt_col = 32;
 
 // The exploration screen at full size: frame, walls and the corridor's depth.
 void draw_exploration_view(Runtime& rt) {
-  rt.box(5, 17, 635, 413, colour::view);
-  rt.box(302, 197, 338, 233, colour::view);
+  rt.box(5, 17, 635, 413, help_pages_colour::view);
+  rt.box(302, 197, 338, 233, help_pages_colour::view);
   struct Upright {
     int x, y1, y2;
   };
@@ -31,25 +31,25 @@ void draw_exploration_view(Runtime& rt) {
       {32, 21, 409}, {608, 21, 409}, {176, 71, 359}, {464, 71, 359},
       {248, 143, 287}, {392, 143, 287}, {284, 179, 251}, {356, 179, 251},
   };
-  for (const Upright& u : uprights) rt.line(u.x, u.y1, u.x, u.y2, colour::view);
-  rt.line(126, 21, 302, 197, colour::view);
-  rt.line(126, 409, 302, 233, colour::view);
-  rt.line(338, 197, 514, 21, colour::view);
-  rt.line(338, 233, 514, 409, colour::view);
+  for (const Upright& u : uprights) rt.line(u.x, u.y1, u.x, u.y2, help_pages_colour::view);
+  rt.line(126, 21, 302, 197, help_pages_colour::view);
+  rt.line(126, 409, 302, 233, help_pages_colour::view);
+  rt.line(338, 197, 514, 21, help_pages_colour::view);
+  rt.line(338, 233, 514, 409, help_pages_colour::view);
 }
 
 // The borders of the eight click areas.
 void draw_click_areas(Runtime& rt) {
   for (int x : {200, 440}) {
-    rt.line(x, 1, x, 140, colour::area);
-    rt.line(x, 290, x, 431, colour::area);
+    rt.line(x, 1, x, 140, help_pages_colour::area);
+    rt.line(x, 290, x, 431, help_pages_colour::area);
   }
   for (int y : {140, 290}) {
-    rt.line(1, y, 200, y, colour::area);
-    rt.line(440, y, 639, y, colour::area);
+    rt.line(1, y, 200, y, help_pages_colour::area);
+    rt.line(440, y, 639, y, help_pages_colour::area);
   }
-  rt.line(200, 140, 440, 290, colour::area);
-  rt.line(200, 290, 440, 140, colour::area);
+  rt.line(200, 140, 440, 290, help_pages_colour::area);
+  rt.line(200, 290, 440, 140, help_pages_colour::area);
 }
 
 void draw_area_names(Runtime& rt) {
@@ -63,8 +63,8 @@ void draw_area_names(Runtime& rt) {
       {"直進する", 36, 52},   {"扉を開く", 476, 52}, {"前進する", 256, 72},  {"後を向く", 256, 322},
       {"左を向く", 78, 197},  {"右を向く", 434, 197}, {"休息する", 36, 342}, {"地図表示", 476, 342},
   };
-  for (const Name& n : names) rt.gtext(n.x, n.y, sjis_from_utf8(n.utf8), colour::area, 2, 2);
-  rt.gtext(458, 386, SJ("（MEMORY 呪文使用時）"), colour::area);
+  for (const Name& n : names) rt.gtext(n.x, n.y, sjis_from_utf8(n.utf8), help_pages_colour::area, 2, 2);
+  rt.gtext(458, 386, SJ("（MEMORY 呪文使用時）"), help_pages_colour::area);
 }
 
 void draw_key_hints(Runtime& rt) {
@@ -78,7 +78,7 @@ void draw_key_hints(Runtime& rt) {
       {"(Hit L or 4 or ← Key)", 14, 4},  {"(Hit B or 2 or ↓ Key)", 21, 29}, {"(Hit R or 6 or → Key)", 14, 55},
       {"(Hit Z or 1 or = Key)", 23, 2},  {"(Hit M or 3 Key)", 23, 59},
   };
-  rt.colour(colour::hint);
+  rt.colour(help_pages_colour::hint);
   for (const Hint& h : hints) rt.print_at(h.col, h.row, sjis_from_utf8(h.utf8));
 }
 
@@ -109,8 +109,8 @@ inline constexpr int trap_effect_col = 39;
 }  // namespace
 
 void help_page_wait(Game& g, int prompt_row) {
-  g.rt.colour(colour::prompt);
-  wait_with_prompt(g, prompt_col, prompt_row);
+  g.rt.colour(help_pages_colour::prompt);
+  wait_with_prompt(g, help_prompt_col, prompt_row);
 }
 
 void HYOJI8(Game& g) {
@@ -127,7 +127,7 @@ void HYOJI9(Game& g) {
   // The names keep the text colour the caller left.
   int row = first_trap_row;
   for (const TrapLine& t : trap_lines) g.rt.print_at(trap_name_col, row++, g.trap_names[t.trap]);
-  g.rt.colour(colour::effect);
+  g.rt.colour(help_pages_colour::effect);
   row = first_trap_row;
   for (const TrapLine& t : trap_lines) {
     g.rt.locate(trap_effect_col, row++);

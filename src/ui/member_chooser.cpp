@@ -15,11 +15,11 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace member_chooser_colour {
 inline constexpr int marked = gcol::red;
 inline constexpr int label = gcol::yellow;
 inline constexpr int text = tcol::yellow;
-}  // namespace colour
+}  // namespace member_chooser_colour
 
 void draw_chooser(Game& g, int t) {
   Runtime& rt = g.rt;
@@ -30,17 +30,17 @@ void draw_chooser(Game& g, int t) {
     const int dx = 204 * c, dy = t + 48 * k;
     const std::string label = number_str(p) + "    " + g.character_names[party_member_slot(g, p)];
     if (p == mark) {
-      rt.gtext(106 + dx, dy + 6, label, colour::marked);
+      rt.gtext(106 + dx, dy + 6, label, member_chooser_colour::marked);
       continue;
     }
     draw_button(rt, 126 + dx, dy - 5, 310 + dx, dy + 35);
-    rt.gtext(106 + dx, dy + 6, label, colour::label);
+    rt.gtext(106 + dx, dy + 6, label, member_chooser_colour::label);
   }
   draw_button(rt, 538, t + 60, 610, t + 120);
-  rt.gtext(526, t + 81, SJ("0   戻る"), colour::label);
+  rt.gtext(526, t + 81, SJ("0   戻る"), member_chooser_colour::label);
   draw_button(rt, 538, t - 5, 610, t + 55);
   const bool camp = g.game_state[gs::camp_exit_request] == 1;
-  rt.gtext(526, t + 16, camp ? SJ("7 行動再開") : SJ("7 金を分配"), colour::label);
+  rt.gtext(526, t + 16, camp ? SJ("7 行動再開") : SJ("7 金を分配"), member_chooser_colour::label);
 }
 
 int chooser_key(int k, int size) {
@@ -65,7 +65,7 @@ int chooser_click(double x, double y, double t, int size) {
 }
 
 void HYOJI2(Game& g) {
-  g.rt.colour(colour::text);
+  g.rt.colour(member_chooser_colour::text);
   const float t = g.game_state[gs::member_choice];
   draw_chooser(g, to_int32(t));
   const int size = party_size(g);

@@ -14,12 +14,12 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace message_time_dialog_colour {
 inline constexpr int label = gcol::yellow;
 inline constexpr int question = tcol::white;
 inline constexpr int outline = gcol::white;
 inline constexpr int text = tcol::yellow;
-}  // namespace colour
+}  // namespace message_time_dialog_colour
 
 inline constexpr int cells_per_row = 17;
 inline constexpr int last_value = 99;
@@ -54,11 +54,11 @@ void draw_grid(Game& g, const GridLayout& l) {
   for (int i = 0; i <= last_value; ++i) {
     const int x = cell_left(i % cells_per_row), y = l.row_top(i / cells_per_row);
     draw_button(rt, x, y, x + 30, y + 24);
-    rt.gtext(x + (i < 10 ? 4 : 0), y + 3, number_str(i), colour::label);
+    rt.gtext(x + (i < 10 ? 4 : 0), y + 3, number_str(i), message_time_dialog_colour::label);
   }
   const int y = l.row_top(unlimited_row);
   draw_button(rt, unlimited_left, y, grid_right, y + 24);
-  rt.gtext(573, y + 3, SJ("無限"), colour::label);
+  rt.gtext(573, y + 3, SJ("無限"), message_time_dialog_colour::label);
 }
 
 // The current value: "(現在 無限)" for 10000, else INT(message_wait / 100) as
@@ -66,7 +66,7 @@ void draw_grid(Game& g, const GridLayout& l) {
 void print_current_value(Game& g, const GridLayout& l) {
   Runtime& rt = g.rt;
   rt.locate(l.value_col, l.value_row);
-  rt.colour(colour::text);
+  rt.colour(message_time_dialog_colour::text);
   const float current = g.game_state[gs::message_wait];
   if (current == message_wait_for_input) {
     rt.print(SJ("(現在 無限)"));
@@ -78,8 +78,8 @@ void print_current_value(Game& g, const GridLayout& l) {
 }
 
 void draw_help(Runtime& rt, const GridLayout& l) {
-  rt.gtext(128, l.seconds_y, SJ("20 で 1 秒  （「無限」では Click するまで停止）"), colour::label);
-  rt.gtext(32, l.keys_y, SJ("[ キーボード    0 - 0   1 - 1   2 - 4 ････ 7 - 49   8 - 64   9 - 無限 ]"), colour::label);
+  rt.gtext(128, l.seconds_y, SJ("20 で 1 秒  （「無限」では Click するまで停止）"), message_time_dialog_colour::label);
+  rt.gtext(32, l.keys_y, SJ("[ キーボード    0 - 0   1 - 1   2 - 4 ････ 7 - 49   8 - 64   9 - 無限 ]"), message_time_dialog_colour::label);
 }
 
 int wait_for_click(const GridLayout& l, int x, int y) {
@@ -96,7 +96,7 @@ int wait_for_click(const GridLayout& l, int x, int y) {
 }
 
 // Waits until a key or a click chooses a value and stores it.
-void choose(Game& g, int (*click)(int, int)) {
+void choose_message_time(Game& g, int (*click)(int, int)) {
   int chosen = -1;
   while (chosen < 0) {
     const int k = wait_key_or_click(g);
@@ -127,11 +127,11 @@ void TCH(Game& g) {
   for (int row = 6; row <= 17; ++row) blank_text_row(rt, row);
   rt.fill_box(1, 100, 639, 319, gcol::black, gcol::black);
   draw_grid(g, combat_layout);
-  rt.gtext(96, 100, SJ("メッセージ表示時間はいくらにしますか ?"), colour::outline);
+  rt.gtext(96, 100, SJ("メッセージ表示時間はいくらにしますか ?"), message_time_dialog_colour::outline);
   print_current_value(g, combat_layout);
   draw_help(rt, combat_layout);
 
-  choose(g, message_wait_for_click);
+  choose_message_time(g, message_wait_for_click);
   rt.fill_box(1, 100, 639, 319, gcol::black, gcol::black);
   blank_text_row(rt, 6);
 }
@@ -141,12 +141,12 @@ void message_time_dialog(Game& g) {
   for (int row = 8; row <= 23; ++row) blank_text_row(rt, row);
   rt.fill_box(30, 140, 639, 431, gcol::black, gcol::black);
   draw_grid(g, dialog_layout);
-  rt.colour(colour::question);
+  rt.colour(message_time_dialog_colour::question);
   rt.print_at(12, 8, SJ("メッセージ表示時間はいくらにしますか ?"));
   print_current_value(g, dialog_layout);
   draw_help(rt, dialog_layout);
 
-  choose(g, message_time_dialog_click);
+  choose_message_time(g, message_time_dialog_click);
   rt.fill_box(13, 140, 630, 431, gcol::black, gcol::black);
   for (int row = 8; row <= 10; ++row) blank_text_row(rt, row);
 }

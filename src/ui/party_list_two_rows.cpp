@@ -15,7 +15,7 @@ namespace kal {
 namespace {
 
 inline constexpr int text_colour = tcol::yellow;
-inline constexpr int name_bytes = 12;
+inline constexpr int two_rows_name_bytes = 12;
 inline constexpr int status_col = 72;
 inline constexpr int second_status_col = 75;
 inline constexpr int poison_mark_col = 68;
@@ -66,7 +66,7 @@ void draw_member(Game& g, int p) {
   g.rt.print_at(1, row, std::string(78, ' '));
   // A name is cut for its column at a character boundary, never leaving half
   // a double-byte character.
-  g.rt.print_at(1, row, left_chars(g.character_names[c], name_bytes));
+  g.rt.print_at(1, row, left_chars(g.character_names[c], two_rows_name_bytes));
   g.rt.print_at(15, row, g.alignment_names[identity_alignment(identity)]);
   g.rt.print_at(19, row, g.class_names[identity_class(identity)]);
   g.rt.print_at(29, row, print_using("#########", {g.character_wide(c, wide::char_level)}));

@@ -16,9 +16,9 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace party_panel_colour {
 inline constexpr int row_text = tcol::yellow;
-}  // namespace colour
+}  // namespace party_panel_colour
 
 int decimal_digit(double v, double weight) { return MOD(INT(v / weight), 10); }
 
@@ -38,7 +38,7 @@ void draw_bar(Game& g, int k, double status, double hp, double max) {
   g.rt.fill_box(1, y1, hp_bar_end(hp, max), y2, c, c);
 }
 
-void draw_status(Game& g, int row, double status) {
+void draw_panel_status(Game& g, int row, double status) {
   const auto& names = g.status_names;
   g.rt.locate(70, row);
   if (status == 25000) {
@@ -76,7 +76,7 @@ void draw_row(Game& g, int k) {
   g.rt.print_at(0, row, std::string(79, ' '));
   draw_bar(g, k, status, hp, max);
 
-  g.rt.colour(colour::row_text);
+  g.rt.colour(party_panel_colour::row_text);
   g.rt.print_at(3, row, g.character_names[s]);
   g.rt.print_at(19, row, g.alignment_names[decimal_digit(identity, 100)]);
   g.rt.print_at(24, row, g.class_names[MOD(identity, 100)]);
@@ -93,7 +93,7 @@ void draw_row(Game& g, int k) {
   else if (trend > 0)
     g.rt.print_at(54, row, "+");
   g.rt.print_at(56, row, number_print(max));
-  draw_status(g, row, status);
+  draw_panel_status(g, row, status);
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ namespace kal {
 
 namespace {
 
-inline constexpr int text_colour = tcol::yellow;
-inline constexpr int outline_colour = gcol::white;
+inline constexpr int sheet_text_colour = tcol::yellow;
+inline constexpr int sheet_outline_colour = gcol::white;
 inline constexpr int box_colour = gcol::gray;
-inline constexpr int name_bytes = 12;
+inline constexpr int sheet_name_bytes = 12;
 
-void draw_member(Game& g, int p) {
+void draw_sheet_member(Game& g, int p) {
   const int i = p - 1;
   const int top = 4 * i;
   const int c = party_member_slot(g, p);
@@ -28,12 +28,12 @@ void draw_member(Game& g, int p) {
   const double ac = static_cast<double>(g.member_record(i, mr::member_ac)) -
                     static_cast<double>(g.character_fields(c, fld::ac_modifier));
 
-  g.rt.box(12, sheet_box_top(p), 638, sheet_box_bottom(p), outline_colour);
+  g.rt.box(12, sheet_box_top(p), 638, sheet_box_bottom(p), sheet_outline_colour);
   g.rt.fill_box(13, sheet_box_top(p) + 1, 637, sheet_box_bottom(p) - 1, box_colour, box_colour);
 
   g.rt.print_at(0, top + 1, print_using("#", {p}));
   // Cut for its column at a character boundary (no lone lead byte).
-  g.rt.print_at(2, top + 1, left_chars(g.character_names[c], name_bytes));
+  g.rt.print_at(2, top + 1, left_chars(g.character_names[c], sheet_name_bytes));
   g.rt.print_at(16, top, g.class_names[identity_class(identity)]);
   g.rt.print_at(30, top, g.alignment_names[identity_alignment(identity)]);
   g.rt.print_at(34, top, print_using("#########", {g.character_wide(c, wide::char_level)}));
@@ -54,9 +54,9 @@ void draw_member(Game& g, int p) {
 void HYOJI6(Game& g) {
   g.rt.cls();
   CCHEC3(g);
-  g.rt.colour(text_colour);
+  g.rt.colour(sheet_text_colour);
   const int size = party_size(g);
-  for (int p = 1; p <= size; ++p) draw_member(g, p);
+  for (int p = 1; p <= size; ++p) draw_sheet_member(g, p);
 }
 
 }  // namespace kal

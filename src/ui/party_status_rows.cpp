@@ -19,7 +19,7 @@ inline constexpr int number_colour = tcol::white;
 
 // The status words of the labyrinth: the state at column 70, a poisoned
 // member's second word at 73 and the dash at 68 (none for the stoned).
-void print_status(Game& g, int row, float s) {
+void print_row_status(Game& g, int row, float s) {
   const auto& names = g.status_names;
   g.rt.locate(70, row);
   if (s == status::lost) return g.rt.print(names[8]);
@@ -53,7 +53,7 @@ void print_member_row(Game& g, int p, int row) {
   rt.print_at(38, row, number_print(ac));
   rt.print_at(44, row, print_using("##########@", {g.character_wide(slot, wide::char_hp), " /"}));
   print_trend_and_max_hp(g, p, row);
-  if (g.party_table[pt::current_floor] >= 1) print_status(g, row, g.character_fields(slot, fld::status_code));
+  if (g.party_table[pt::current_floor] >= 1) print_row_status(g, row, g.character_fields(slot, fld::status_code));
 }
 
 }  // namespace

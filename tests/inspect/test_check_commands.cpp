@@ -31,7 +31,7 @@ std::string shipped(const char* name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string lines_of(std::initializer_list<std::string> lines) {
+std::string text_of_lines(std::initializer_list<std::string> lines) {
   std::string s;
   for (const std::string& l : lines) s += l + "\r\n";
   return s + '\x1A';
@@ -114,19 +114,19 @@ TEST(CheckCommands, PlayLogs) {
     int status;
     std::string out_first_line;
   } cases[] = {
-      {"starts, a save and ends", lines_of({start_line, end_line, later_start, floor_line, end_line}), 0,
+      {"starts, a save and ends", text_of_lines({start_line, end_line, later_start, floor_line, end_line}), 0,
        "ok 5 lines"},
-      {"a run under way", lines_of({start_line}), 0, "ok 1 lines"},
+      {"a run under way", text_of_lines({start_line}), 0, "ok 1 lines"},
       {"empty but for the end byte", "\x1A", 0, "ok 0 lines"},
-      {"no end byte", lines_of({start_line}).substr(0, 26), 1, "no 0x1A as the last byte"},
-      {"two end bytes", lines_of({start_line}) + '\x1A', 1, "line 2 has no CR LF"},
-      {"a line cut short", lines_of({start_line, start_line.substr(0, 12)}), 1,
+      {"no end byte", text_of_lines({start_line}).substr(0, 26), 1, "no 0x1A as the last byte"},
+      {"two end bytes", text_of_lines({start_line}) + '\x1A', 1, "line 2 has no CR LF"},
+      {"a line cut short", text_of_lines({start_line, start_line.substr(0, 12)}), 1,
        "line 2 is no start, floor or end line"},
-      {"a floor line without its end line", lines_of({start_line, floor_line}), 1,
+      {"a floor line without its end line", text_of_lines({start_line, floor_line}), 1,
        "line 2 is a floor line without its end line"},
-      {"a floor line before a start", lines_of({start_line, floor_line, start_line}), 1,
+      {"a floor line before a start", text_of_lines({start_line, floor_line, start_line}), 1,
        "line 2 is a floor line without its end line"},
-      {"a floor line without its blanks", lines_of({start_line, sjis_from_utf8("地下25階"), end_line}), 1,
+      {"a floor line without its blanks", text_of_lines({start_line, sjis_from_utf8("地下25階"), end_line}), 1,
        "line 2 is no start, floor or end line"},
       {"an LF alone ends a line", start_line + "\n\x1A", 1, "line 1 has no CR LF"},
   };
@@ -137,7 +137,7 @@ TEST(CheckCommands, PlayLogs) {
     EXPECT_EQ(r.status, c.status) << r.out;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.out_first_line);
   }
-  d.write("RECORD.DAT", lines_of({start_line, end_line, later_start, floor_line, end_line}));
+  d.write("RECORD.DAT", text_of_lines({start_line, end_line, later_start, floor_line, end_line}));
   const Inspected sums = inspect({"check-log", d.path("RECORD.DAT")});
   const Inspected playtime = inspect({"playtime", d.path("RECORD.DAT"), "09:00:00"});
   std::string expected = sums.out.substr(sums.out.find('\n') + 1);
@@ -151,7 +151,7 @@ TEST(CheckCommands, PlayLogs) {
 std::string ranking_file(const CheckDir& d) {
   d.write("KALDER-S.DAT", shipped("KALDER-S.DAT"));
   d.write("KAL95-U.DAT", shipped("KAL95-U.DAT"));
-  d.write("RECORD.DAT", lines_of({start_line}));
+  d.write("RECORD.DAT", text_of_lines({start_line}));
   return inspect({"ranking", d.path("KAL95-U.DAT"), "--date", "26/12/01"}).out +
          inspect({"playtime", d.path("RECORD.DAT"), "10:30:00"}).out + '\x1A';
 }
@@ -192,7 +192,7 @@ TEST(CheckCommands, RankingFiles) {
 TEST(CheckCommands, DirectoriesCheckEveryGameFileAndNoTemporary) {
   CheckDir d;
   d.write("RANKING.TXT", ranking_file(d));
-  d.write("RECORD.DAT", lines_of({start_line, floor_line, end_line}));
+  d.write("RECORD.DAT", text_of_lines({start_line, floor_line, end_line}));
   d.write("1W95M.DAT", explored_file(7));
   d.write("2195M3.DAT", explored_file(10000));  // group 0x21 of labyrinth 2: read with its offsets, 2,200 more
   d.write("NOTES.TXT", "anything");

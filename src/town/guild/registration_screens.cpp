@@ -12,7 +12,7 @@ namespace kal::guild {
 
 namespace {
 
-bool open(const Guild& gd, int c) { return class_eligibility_test(gd.g, gd.creation_slot, gd.creation_alignment, c); }
+bool class_open(const Guild& gd, int c) { return class_eligibility_test(gd.g, gd.creation_slot, gd.creation_alignment, c); }
 
 }  // namespace
 
@@ -57,7 +57,7 @@ Step class_choice(Guild& gd) {
   blanks_at(rt, 40, 20, 40);
   rt.fill_box(320, 390, 630, 430, 0, 0);
   for (int c = 0; c < class_count; ++c) {
-    const bool is_open = open(gd, c);
+    const bool is_open = class_open(gd, c);
     rt.colour(is_open ? 6 : 2);
     if (is_open) draw_button(rt, 348, 36 * c + 12, 452, 36 * c + 42);
     rt.print_at(41, 2 * c + 1, number_print(c + 1) + "  " + g.class_names[c]);
@@ -92,7 +92,7 @@ Step class_choice(Guild& gd) {
       for (int row = 1; row <= 15; row += 2) blanks_at(rt, 41, row, 3);
       return Step::AttributesAgain;
     }
-    if (picked < 0 || !open(gd, picked)) continue;
+    if (picked < 0 || !class_open(gd, picked)) continue;
     register_character(g, g.rng, gd.creation_slot, picked);
     return Step::Menu;
   }

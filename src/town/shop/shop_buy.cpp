@@ -28,7 +28,7 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace shop_buy_colour {
 inline constexpr int carried = tcol::cyan;
 inline constexpr int heading = tcol::white;
 inline constexpr int row_key = tcol::white;
@@ -37,7 +37,7 @@ inline constexpr int page = tcol::green;
 inline constexpr int prompt = tcol::white;
 inline constexpr int label = gcol::yellow;
 inline constexpr int greyed = gcol::red;
-}  // namespace colour
+}  // namespace shop_buy_colour
 
 constexpr int rows_per_page = 15;
 constexpr int page_full_row = rows_per_page + 1;
@@ -96,7 +96,7 @@ class BuyScreen {
     rt.cls();
     list_area_clear = false;
     carried = 0;
-    rt.colour(colour::carried);
+    rt.colour(shop_buy_colour::carried);
     for (int s = 1; s <= 8; ++s) {
       if (slot_empty(g, buyer, s)) continue;
       const float n = g.field(buyer, fld::item_slot(s));
@@ -115,7 +115,7 @@ class BuyScreen {
     }
     if (carried == 8) return Step::exit;
     rt.print_at(4, 23, std::string(70, ' '));
-    rt.colour(colour::heading);
+    rt.colour(shop_buy_colour::heading);
     rt.print_at(0, 1, SJ("No     名称 　      　　　              ＴＹＰＥ  価格"));
     if (g.simple_shop_display == 0) rt.print_at(54, 1, SJ(" 装備 ＡＣ ダメージ 能力増"));
     else rt.print_at(39, 1, std::string(10, ' '));
@@ -156,12 +156,12 @@ class BuyScreen {
   void draw_row(int r, int n) {
     const int row = r + 1;
     list_area_clear = false;
-    rt.colour(colour::row_key);
+    rt.colour(shop_buy_colour::row_key);
     rt.print_at(0, row, std::string(1, static_cast<char>(r <= 9 ? '0' + r : r + 55)));
     draw_button(rt, 10, 18 * r + 18, 320, 18 * r + 35);
     g.game_state[gs::item_code] = static_cast<float>(n);
     INAME(g);
-    rt.colour(colour::text);
+    rt.colour(shop_buy_colour::text);
     rt.print_at(2, row, g.item_name_out());
     page_items[static_cast<std::size_t>(r)] = n;
     rt.print_at(46, row, print_using("##########", {item_base_price(n)}));
@@ -202,7 +202,7 @@ class BuyScreen {
 
   void bar_button(const BarButton& b, bool open) {
     if (open) draw_button(rt, b.x1, band_top, b.x2, band_bottom);
-    rt.gtext(b.label_x, 405, sjis_from_utf8(b.label), open ? colour::label : colour::greyed);
+    rt.gtext(b.label_x, 405, sjis_from_utf8(b.label), open ? shop_buy_colour::label : shop_buy_colour::greyed);
   }
 
   // shop_buy_bar: a fast-forward goes on; otherwise the buttons, the page
@@ -219,19 +219,19 @@ class BuyScreen {
     bar_button(bar_r, page_number > 1);
     bar_button(bar_u, page_number > 1);
     bar_button(bar_0, true);
-    rt.colour(colour::page);
+    rt.colour(shop_buy_colour::page);
     rt.print_at(28, 0, "Page " + print_using("###", {page_number}));
-    rt.colour(colour::text);
+    rt.colour(shop_buy_colour::text);
     rt.print_at(13, 21, std::string(65, ' '));
     rt.print_at(57, 21, SJ("所持金  ") + number_print(gold()));
-    rt.colour(colour::prompt);
+    rt.colour(shop_buy_colour::prompt);
     rt.print_at(13, 21, g.character_names[buyer] + SJ(" はどれを買いますか ?"));
     for (;;) {
       fast_forward = 0;
       const int k = wait_key_or_click(g);
       BuyAction a;
       if (k == key::none) {
-        rt.colour(colour::text);
+        rt.colour(shop_buy_colour::text);
         a = buy_click_action(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y], page_full(), page_number);
       } else {
         a = buy_key_action(k, page_full(), page_number);

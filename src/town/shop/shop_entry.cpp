@@ -19,38 +19,36 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace shop_entry_colour {
 inline constexpr int frame = gcol::dark_green;
 inline constexpr int text = tcol::yellow;
 inline constexpr int question = tcol::white;
 inline constexpr int label = gcol::yellow;
 inline constexpr int greyed = gcol::red;
-}  // namespace colour
+}  // namespace shop_entry_colour
 
-constexpr int leave = 0;
-constexpr int ignored = -1;
+constexpr int shop_leave = 0;
+constexpr int shop_ignored = -1;
 constexpr int most_carried = 8;
 
-struct MenuButton {
+struct ShopMenuButton {
   int choice;
   const char* label;
   int x1, x2, label_x;
 };
 // One row: outline y 389..431, labels at y 401.
-const MenuButton menu_buttons[] = {
+const ShopMenuButton menu_buttons[] = {
     {1, "1     買う", 22, 120, 8},     {2, "2     売る", 150, 248, 136}, {3, "3  金を集める", 278, 376, 264},
     {4, "4   鑑別する", 406, 504, 392}, {0, "0   外に出る", 534, 632, 520},
 };
-constexpr int button_top = 389, button_bottom = 431, label_y = 401;
+constexpr int button_top = 389, button_bottom = 431, shop_label_y = 401;
 
 // The entry's screen and the member chooser, the shop's name in yellow: the
 // chosen position, 0 to leave.
-int choose_member(Game& g) {
-  g.rt.colour(colour::text);
-  return facility_member_choice(g, 2, colour::frame);
+int choose_shopper(Game& g) {
+  g.rt.colour(shop_entry_colour::text);
+  return facility_member_choice(g, 2, shop_entry_colour::frame);
 }
-
-int shopper(const Game& g) { return to_int32(g.game_state[gs::current_character]); }
 
 // shop_member_menu's full redraw: the screen cleared, the member's items
 // listed and counted.
@@ -58,7 +56,7 @@ ShopCounts member_menu_screen(Game& g, int member) {
   g.rt.cls();
   g.game_state[gs::current_character] = static_cast<float>(party_member_slot(g, member));
   if (item_list_routine(g, item_list_mode::show_only) > 0) {
-    g.rt.colour(colour::text);
+    g.rt.colour(shop_entry_colour::text);
     g.rt.print_at(28, 1, SJ("所持アイテム"));
   }
   return shop_counts(g, shopper(g));
@@ -68,14 +66,14 @@ ShopCounts member_menu_screen(Game& g, int member) {
 void member_menu_lines(Game& g, const ShopCounts& counts) {
   Runtime& rt = g.rt;
   const int slot = shopper(g);
-  rt.colour(colour::question);
+  rt.colour(shop_entry_colour::question);
   rt.print_at(15, 20, g.character_names[slot] + SJ(" は何をしますか ?"));
-  rt.colour(colour::text);
+  rt.colour(shop_entry_colour::text);
   rt.print_at(55, 20, SJ("所持金  ") + number_print(g.character_wide(slot, wide::char_gold)));
-  for (const MenuButton& b : menu_buttons) {
-    const bool open = b.choice == leave || shop_choice_open(g, slot, counts, b.choice);
+  for (const ShopMenuButton& b : menu_buttons) {
+    const bool open = b.choice == shop_leave || shop_choice_open(g, slot, counts, b.choice);
     if (open) draw_button(rt, b.x1, button_top, b.x2, button_bottom);
-    rt.gtext(b.label_x, label_y, sjis_from_utf8(b.label), open ? colour::label : colour::greyed);
+    rt.gtext(b.label_x, shop_label_y, sjis_from_utf8(b.label), open ? shop_entry_colour::label : shop_entry_colour::greyed);
   }
 }
 
@@ -83,20 +81,22 @@ void member_menu_lines(Game& g, const ShopCounts& counts) {
 int member_menu_choice(Game& g, const ShopCounts& counts) {
   for (;;) {
     const int k = wait_key_or_click(g);
-    int choice = ignored;
+    int choice = shop_ignored;
     if (k == key::none) {
       choice = shop_menu_click(g.game_state[gs::mouse_x], g.game_state[gs::mouse_y]);
     } else if (k == '0') {
-      choice = leave;
+      choice = shop_leave;
     } else if (k >= '1' && k <= '4') {
       choice = k - '0';
     }
-    if (choice == leave) return leave;
-    if (choice != ignored && shop_choice_open(g, shopper(g), counts, choice)) return choice;
+    if (choice == shop_leave) return shop_leave;
+    if (choice != shop_ignored && shop_choice_open(g, shopper(g), counts, choice)) return choice;
   }
 }
 
 }  // namespace
+
+int shopper(const Game& g) { return to_int32(g.game_state[gs::current_character]); }
 
 ShopCounts shop_counts(const GameTables& t, int slot) {
   ShopCounts c;
@@ -126,22 +126,22 @@ bool shop_choice_open(const GameTables& t, int slot, const ShopCounts& counts, i
 }
 
 int shop_menu_click(double x, double y) {
-  if (x < 22 || x > 632 || y < button_top || y > button_bottom - 1) return ignored;
-  for (const MenuButton& b : menu_buttons)
+  if (x < 22 || x > 632 || y < button_top || y > button_bottom - 1) return shop_ignored;
+  for (const ShopMenuButton& b : menu_buttons)
     if (x >= b.x1 && x <= b.x2) return b.choice;
-  return ignored;
+  return shop_ignored;
 }
 
 Place shop_screen(Game& g) {
   for (;;) {
     play_facility_tune(g, "-SHOP.");
-    const int member = party_size(g) == 1 ? 1 : choose_member(g);
+    const int member = party_size(g) == 1 ? 1 : choose_shopper(g);
     if (member == 0) {
       close_tune(g);
       return Place::Town;
     }
     ShopCounts counts = member_menu_screen(g, member);
-    for (int choice = ignored; choice != leave;) {
+    for (int choice = shop_ignored; choice != shop_leave;) {
       member_menu_lines(g, counts);
       choice = member_menu_choice(g, counts);
       switch (choice) {

@@ -22,16 +22,14 @@ namespace kal {
 
 namespace {
 
-namespace colour {
+namespace shop_sell_colour {
 inline constexpr int text = tcol::yellow;
 inline constexpr int prompt = tcol::white;
 inline constexpr int refusal = tcol::magenta;
-}  // namespace colour
+}  // namespace shop_sell_colour
 
-constexpr double gold_cap = 3000000000000.0;
+constexpr double sell_gold_cap = 3000000000000.0;
 constexpr int back = 0;
-
-int shopper(const Game& g) { return to_int32(g.game_state[gs::current_character]); }
 
 // Why slot k cannot be sold: the first part of the refusal, or nothing.
 const char* sale_refusal(const GameTables& t, int slot, int k) {
@@ -53,7 +51,7 @@ void shop_sell_screen(Game& g) {
     int k = back;
     for (;;) {
       rt.print_at(1, 1, std::string(75, ' '));
-      rt.colour(colour::prompt);
+      rt.colour(shop_sell_colour::prompt);
       rt.print_at(10, 1, g.character_names[slot] + SJ("  どのアイテムを売りますか ?"));
       k = item_list_choice(g, count);
       if (k == back) return;
@@ -61,17 +59,17 @@ void shop_sell_screen(Game& g) {
       rt.locate(20, 1);
       const char* refusal = sale_refusal(g, slot, k);
       if (refusal == nullptr) break;
-      rt.colour(colour::refusal);
+      rt.colour(shop_sell_colour::refusal);
       rt.print(sjis_from_utf8(refusal) + SJ("アイテムは売れません"));
       TMWAIT(g);
-      rt.colour(colour::text);
+      rt.colour(shop_sell_colour::text);
     }
     const float n = g.field(slot, fld::item_slot(k));
     close_up_item_slots(g, slot, k);
     g.game_state[gs::item_code] = n;
     double& gold = g.character_wide(slot, wide::char_gold);
     gold += item_half_price(item_base_price(n));
-    if (gold > gold_cap) gold = gold_cap;
+    if (gold > sell_gold_cap) gold = sell_gold_cap;
     stock_after_sale(g, to_int32(n));
     CCHEC5(g);
     if (g.field(slot, fld::item_slot(1)) == 0) return;
@@ -83,15 +81,15 @@ void shop_gather_gold(Game& g) {
   const int slot = shopper(g);
   double total = 0;
   for (int p = 1; p <= size; ++p) total += g.character_wide(party_member_slot(g, p), wide::char_gold);
-  if (total <= gold_cap) {
+  if (total <= sell_gold_cap) {
     for (int p = 1; p <= size; ++p) g.character_wide(party_member_slot(g, p), wide::char_gold) = 0;
     g.character_wide(slot, wide::char_gold) = total;
   } else {
-    const double share = INT((total - gold_cap) / (size - 1));
+    const double share = INT((total - sell_gold_cap) / (size - 1));
     for (int p = 1; p <= size; ++p) g.character_wide(party_member_slot(g, p), wide::char_gold) = share;
-    g.character_wide(slot, wide::char_gold) = gold_cap;
+    g.character_wide(slot, wide::char_gold) = sell_gold_cap;
   }
-  g.rt.colour(colour::text);
+  g.rt.colour(shop_sell_colour::text);
   g.rt.print_at(55, 20, SJ("所持金  ") + number_print(g.character_wide(slot, wide::char_gold)));
 }
 
@@ -100,11 +98,11 @@ void shop_identify_screen(Game& g) {
   const int slot = shopper(g);
   for (;;) {
     const int count = item_list_routine(g, item_list_mode::identify);
-    rt.colour(colour::prompt);
+    rt.colour(shop_sell_colour::prompt);
     rt.print_at(68, 3, SJ("鑑別料"));
-    rt.colour(colour::text);
+    rt.colour(shop_sell_colour::text);
     draw_item_list_back_button(g);
-    rt.colour(colour::prompt);
+    rt.colour(shop_sell_colour::prompt);
     rt.print_at(10, 1, g.character_names[slot] + SJ("  どのアイテムを鑑別しますか ?"));
     for (;;) {
       const int k = item_list_choice(g, count);

@@ -22,4 +22,7 @@ void shop_gather_gold(Game& g);
 // player leaves.
 void shop_identify_screen(Game& g);
 
+// The member the shop serves: current_character.
+int shopper(const Game& g);
+
 }  // namespace kal

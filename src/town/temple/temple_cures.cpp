@@ -19,12 +19,12 @@ namespace kal {
 
 namespace {
 
-constexpr int back = 0;
-constexpr int ignored = -1;
+constexpr int cures_back = 0;
+constexpr int cures_ignored = -1;
 
 // The status word of a listed character: 霊魂, 死亡, 石化, else 毒 and 麻痺
 // (毒麻痺 when both); nothing for one who is only asleep.
-std::string status_word(const Game& g, double status) {
+std::string cures_status_word(const Game& g, double status) {
   if (status == 25000) return g.status_names[7];
   if (status == 20000) return g.status_names[6];
   if (status >= 10000) return g.status_names[5];
@@ -37,12 +37,12 @@ std::string status_word(const Game& g, double status) {
 // A click on a column of buttons (x within left..right, button n from
 // first_top + step x (n - 1) to that + height): 1..count, or ignored.
 int column_click(double x, double y, int left, int right, int first_top, int step, int height, int count) {
-  if (x < left || x > right) return ignored;
+  if (x < left || x > right) return cures_ignored;
   for (int n = 1; n <= count; ++n) {
     const int top = first_top + step * (n - 1);
     if (y >= top && y <= top + height) return n;
   }
-  return ignored;
+  return cures_ignored;
 }
 
 // A wait for a numbered row (1..count) or the back button: a key's numeric
@@ -53,12 +53,12 @@ int choose_row(Game& g, const PixelRect& back_button, int count, RowClick row_cl
     const int k = wait_key_or_click(g);
     if (k == key::none) {
       const double x = g.game_state[gs::mouse_x], y = g.game_state[gs::mouse_y];
-      if (back_button.contains(static_cast<int>(x), static_cast<int>(y))) return back;
+      if (back_button.contains(static_cast<int>(x), static_cast<int>(y))) return cures_back;
       const int n = row_click(x, y);
-      if (n != ignored) return n;
+      if (n != cures_ignored) return n;
       continue;
     }
-    if (k == '0') return back;
+    if (k == '0') return cures_back;
     const int n = key_value(k);
     if (n >= 1 && n <= count) return n;
   }
@@ -80,7 +80,7 @@ int choose_character(Game& g) {
     draw_button(rt, 96, 18 * n + 72, 240, 18 * n + 89);
     rt.print_at(9, n + 4, number_print(n) + "  " + g.character_names[s]);
     rt.print_at(45, n + 4, "Level " + number_print(g.character_wide(s, wide::char_level)));
-    rt.print_at(59, n + 4, status_word(g, g.field(s, fld::status_code)));
+    rt.print_at(59, n + 4, cures_status_word(g, g.field(s, fld::status_code)));
   }
   draw_button(rt, list_back);
   rt.print_at(46, 3, SJ("0   戻る"));
@@ -89,7 +89,7 @@ int choose_character(Game& g) {
   const int n = choose_row(g, list_back, count, [&](double x, double y) {
     return column_click(x, y, 96, 240, 90, 18, 17, count);
   });
-  return n == back ? -1 : listed[static_cast<std::size_t>(n - 1)];
+  return n == cures_back ? -1 : listed[static_cast<std::size_t>(n - 1)];
 }
 
 // The payment screen for the character in `slot`; the paying party
@@ -119,7 +119,7 @@ int choose_payer(Game& g, int slot, double fee) {
     const int j = choose_row(g, payment_back, size, [&](double x, double y) {
       return column_click(x, y, 86, 218, 139, 36, 27, size);
     });
-    if (j == back) return back;
+    if (j == cures_back) return cures_back;
     if (fee <= g.character_wide(party_member_slot(g, j), wide::char_gold)) return j;
   }
 }
@@ -134,7 +134,7 @@ void temple_cure_list(Game& g) {
     const float status = g.field(slot, fld::status_code);
     const double fee = temple_fee(status, g.character_wide(slot, wide::char_level));
     const int payer = choose_payer(g, slot, fee);
-    if (payer == back) return;
+    if (payer == cures_back) return;
     rt.fill_box(86, 84, 540, 430, 0, 0);
     for (int row = 1; row <= 18; ++row) rt.print_at(8, row, std::string(68, ' '));
     g.character_wide(party_member_slot(g, payer), wide::char_gold) -= fee;

@@ -21,7 +21,7 @@ namespace kal {
 namespace {
 
 constexpr int temple = 4;
-constexpr int frame_colour = gcol::dark_red;
+constexpr int uncurse_frame_colour = gcol::dark_red;
 
 // The member's list until he goes back: true when a removal was made (the
 // caller starts over), false for "0".
@@ -58,7 +58,7 @@ void temple_uncurse(Game& g) {
   for (;;) {
     int position = 1;
     if (party_size(g) != 1) {
-      position = facility_member_choice(g, temple, frame_colour);
+      position = facility_member_choice(g, temple, uncurse_frame_colour);
       if (position == 0) {
         g.rt.mci("CLOSE " + tune_alias(g));
         return;
