@@ -8,15 +8,22 @@
 # file's function without any error. Names differ per file, or the function
 # has one home in a header.
 #
-# The names come from the symbols the objects define (nm: demangled, with the
-# source line from the line tables). Functions the compiler inlined
-# everywhere leave no symbol; compiler clones (.constprop, .isra, .cold ...),
-# lambdas and functions of headers are not counted. A tree built without
-# unity objects passes with a note.
+# Two readings of each object (the build has line tables, -g1):
+#  - the symbols it defines (nm: demangled, qualified names, the source line
+#    from the line tables): an internal function named like any function of
+#    another file;
+#  - the functions its debugging entries describe, the ones the compiler
+#    inlined everywhere too (objdump; bare names, no namespace or class):
+#    a function of namespace scope named like one of another file. Members
+#    (declared indented in their class, or defined as Class::name) and the
+#    test macros' functions are left out.
+# Compiler clones (.constprop, .isra, .cold ...), lambdas and functions of
+# headers are not counted. A tree built without unity objects passes with a
+# note.
 #
-# A using-directive at namespace scope of a .cpp file, or a macro the file
-# defines and does not #undef, would reach the files after it in the unity
-# object as well: they fail too.
+# A using-directive at namespace scope of a .cpp file of src/, or a macro the
+# file defines and does not #undef, would reach the files after it in the
+# unity object as well: they fail too.
 #   tests/unity_names.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 build=$1
@@ -40,8 +47,9 @@ for file in $(grep -rlE '^[[:space:]]*#[[:space:]]*define' "$source/src" --inclu
     status=1
   done
 done
-for object in "${objects[@]}"; do
-  report=$(nm -l -C --defined-only "$object" | awk -F'\t' '
+# symbol_names OBJECT: "name: file file ..." for each clash of the symbols.
+symbol_names() {
+  nm -l -C --defined-only "$1" | awk -F'\t' '
     # The qualified name of a demangled function symbol without its
     # parameters, template arguments, return type and anonymous namespaces.
     function base_name(s,    depth, i, c) {
@@ -72,20 +80,77 @@ for object in "${objects[@]}"; do
       name = base_name(symbol)
       if (name == "") next
       # A cold part of an external function is a local symbol too.
-      local = type == "t" && $1 !~ /\[clone \.cold/
+      if (type == "t" && $1 !~ /\[clone \.cold/) is_local[name] = 1
       if (!((name, file) in seen)) {
         seen[name, file] = 1
         files[name] = files[name] " " file
         ++count[name]
       }
-      if (local) is_local[name] = 1
     }
     END {
       for (name in count)
         if (count[name] > 1 && (name in is_local)) print name ":" files[name]
-    }' | sort)
+    }'
+}
+
+# debug_names OBJECT: "name: file:line ..." for each clash of the functions
+# the debugging entries describe.
+debug_names() {
+  { objdump --dwarf=rawline "$1"; echo "@@info@@"; objdump --dwarf=info "$1"; } | awk '
+    function flush(    path, src, n) {
+      if (tag != "DW_TAG_subprogram" || name == "" || external || artificial || file == "") return
+      if (name ~ /^(operator|_|TestBody$|AddToRegistry$|gtest_)/) return
+      path = files[file]
+      if (path !~ /\.cpp$/) return
+      if (!(path in loaded)) {
+        loaded[path] = 1
+        n = 0
+        while ((getline src < path) > 0) text[path, ++n] = src
+        close(path)
+      }
+      src = text[path, line]
+      # A member: declared inside its class (indented) or defined as Class::name.
+      if (src ~ /^[ \t]/ || index(src, "::" name "(")) return
+      if (!((name, path) in seen)) {
+        seen[name, path] = 1
+        where[name] = where[name] " " path ":" line
+        ++count[name]
+      }
+    }
+    $0 == "@@info@@" { info = 1; next }
+    !info && /The Directory Table/ { table = "dir"; next }
+    !info && /The File Name Table/ { table = "file"; next }
+    !info && /Line Number Statements/ { table = ""; next }
+    !info && table == "dir" && $1 ~ /^[0-9]+$/ {
+      # Folders are absolute, or relative to the compile folder (entry 0).
+      dirs[$1] = $NF ~ /^\// || $1 == 0 ? $NF : dirs[0] "/" $NF
+      next
+    }
+    !info && table == "file" && $1 ~ /^[0-9]+$/ && $2 ~ /^[0-9]+$/ {
+      files[$1] = $NF ~ /^\// ? $NF : dirs[$2] "/" $NF
+      next
+    }
+    info && /^ *<[0-9]+><[0-9a-f]+>: Abbrev Number:/ {
+      flush()
+      tag = ""; name = ""; file = ""; line = ""; external = 0; artificial = 0
+      if (match($0, /\(DW_TAG_[a-z_]+\)/)) tag = substr($0, RSTART + 1, RLENGTH - 2)
+      next
+    }
+    info && /DW_AT_name/ { name = $NF; next }
+    info && /DW_AT_decl_file/ { file = $NF; next }
+    info && /DW_AT_decl_line/ { line = $NF; next }
+    info && /DW_AT_external/ { external = 1; next }
+    info && /DW_AT_artificial/ { artificial = 1; next }
+    END {
+      flush()
+      for (name in count) if (count[name] > 1) print name ":" where[name]
+    }'
+}
+
+for object in "${objects[@]}"; do
+  report=$( (symbol_names "$object"; debug_names "$object") | sort -u)
   if [[ -n $report ]]; then
-    echo "${object#"$build"/}: internal functions named like a function of another file of the unity object:"
+    echo "${object#"$build"/}: functions of different files share a name:"
     sed "s# $source/# #g; s/^/  /" <<<"$report"
     status=1
   fi

@@ -74,7 +74,7 @@ int list_key(int k) {
   return d >= 1 ? d : ignored;
 }
 
-void refuse(ShopVisit& v, const std::string& message) {
+void refuse_offer(ShopVisit& v, const std::string& message) {
   Runtime& rt = v.g.rt;
   rt.colour(refusal_colour);
   rt.print_at(20, 23, v.g.character_names[v.slot()] + message);
@@ -117,14 +117,14 @@ ShopNext floor_tier_item_offer(ShopVisit& v) {
         continue;
       }
       if (m == 8) {
-        refuse(v, SJ(" はこれ以上持てません"));
+        refuse_offer(v, SJ(" はこれ以上持てません"));
         continue;
       }
       const int n = shop_item_number(g.party_table[pt::current_floor], c - 1);
       g.game_state[gs::item_code] = static_cast<float>(n);
       const double cost = shop_item_price(n);
       if (cost > v.gold()) {
-        refuse(v, SJ(" の所持金では買えません"));
+        refuse_offer(v, SJ(" の所持金では買えません"));
         continue;
       }
       pay(v, cost);
