@@ -18,7 +18,9 @@
 #    (declared indented in their class, or defined as Class::name) and the
 #    test macros' functions are left out.
 # Compiler clones (.constprop, .isra, .cold ...), lambdas and functions of
-# headers are not counted. A tree built without unity objects passes with a
+# headers are not counted. Where a later file's call picks the earlier file's
+# function and leaves its own unused, only one is in the object: that fails
+# the build itself (-Werror=unused-function in the unity targets). A tree built without unity objects passes with a
 # note.
 #
 # A using-directive at namespace scope of a .cpp file of src/, or a macro the
@@ -147,14 +149,24 @@ debug_names() {
     }'
 }
 
-for object in "${objects[@]}"; do
-  report=$( (symbol_names "$object"; debug_names "$object") | sort -u)
+# check_object OBJECT: prints the object's clashes, if any.
+check_object() {
+  local report
+  report=$( (symbol_names "$1"; debug_names "$1") | sort -u)
   if [[ -n $report ]]; then
-    echo "${object#"$build"/}: functions of different files share a name:"
+    echo "${1#"$build"/}: functions of different files share a name:"
     sed "s# $source/# #g; s/^/  /" <<<"$report"
-    status=1
   fi
-done
+}
+export -f check_object symbol_names debug_names
+export build source
+# The objects are read side by side (the symbols' lines of a test object take
+# nm a second or two).
+clashes=$(printf '%s\n' "${objects[@]}" | xargs -P "$(nproc)" -I{} bash -c 'check_object "$1"' _ {})
+if [[ -n $clashes ]]; then
+  echo "$clashes"
+  status=1
+fi
 if ((status == 0)); then
   echo "${#objects[@]} unity objects: no internal function shares its name with another file's"
 fi
