@@ -23,7 +23,6 @@ namespace {
 constexpr int frame_agility = 4;  // the current attribute 敏捷
 constexpr int countdown_top = 300;
 
-
 // The monsters of group g whose condition is 0.
 int able_monsters(const GameTables& t, int g) {
   int n = 0;
