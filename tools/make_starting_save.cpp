@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 #include <system_error>
 
 #include "files/save_file.hpp"
@@ -14,8 +15,14 @@
 #include "state/game_error.hpp"
 
 int main(int argc, char** argv) {
-  if (argc > 2) {
-    std::cerr << "usage: kalderon-make-save [DIR]\n";
+  const char* const usage = "usage: kalderon-make-save [DIR]\n";
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::cout << usage;
+    return 0;
+  }
+  // At most one operand, never an option taken for a directory's name.
+  if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+    std::cerr << usage;
     return 2;
   }
   const std::filesystem::path dir = argc == 2 ? argv[1] : "data";

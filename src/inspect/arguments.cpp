@@ -71,7 +71,7 @@ long long Invocation::number(std::size_t index, long long low, long long high) c
 }
 
 const std::string& Invocation::word(std::size_t index) const {
-  if (index >= operands_.size()) throw BadOperands{};
+  if (index >= operands_.size() || operands_[index].starts_with('-')) throw BadOperands{};
   return operands_[index];
 }
 

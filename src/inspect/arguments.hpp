@@ -77,7 +77,9 @@ class Invocation {
   std::size_t count() const { return operands_.size(); }
   // Operand `index` as a whole number within low..high.
   long long number(std::size_t index, long long low = LLONG_MIN, long long high = LLONG_MAX) const;
-  // Operand `index` as it was given.
+  // Operand `index` as it was given: a file's name or another word. One that
+  // starts with "-" is a bad operand, an option the command does not take
+  // (a file of such a name is given as ./-NAME).
   const std::string& word(std::size_t index) const;
 
   // Writes the output gathered so far, then "kalderon-inspect: MESSAGE" on

@@ -25,6 +25,7 @@
 //   file-line NAME N TEXT        line N of GAME_DIR/NAME (1 the first, -1 the
 //                                last) begins with TEXT
 // Prints each failed probe; exit status 0 when all hold.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/save_reader.hpp"
@@ -195,8 +197,14 @@ struct Prober {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: kalderon-e2e-probe GAME_DIR OUT_DIR PROBES\n";
+  const char* const usage = "usage: kalderon-e2e-probe GAME_DIR OUT_DIR PROBES\n";
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::cout << usage;
+    return 0;
+  }
+  // Three operands, none an option taken for a file's name.
+  if (argc != 4 || std::any_of(argv + 1, argv + argc, [](const char* a) { return a[0] == '-'; })) {
+    std::cerr << usage;
     return 2;
   }
   Prober p;

@@ -38,6 +38,16 @@ TEST(InspectCommands, BadOperandsShowTheCommandsOwnUsage) {
   }
   // An option without its value.
   EXPECT_EQ(test::inspect({"item", "1", "--dir"}).status, 2);
+  // An option the command does not take, where it reads a file's name: never
+  // read as a file.
+  for (const auto& bad : {std::vector<std::string>{"check-save", "--help"}, {"check-dir", "-x"},
+                          {"check-explored", "--help", "3"}, {"explored", "-", "3"}, {"ranking", "--help"},
+                          {"playtime", "--help", "12:00:00"}}) {
+    const test::Inspected c = test::inspect(bad);
+    EXPECT_EQ(c.status, 2) << bad[0];
+    EXPECT_EQ(c.out, "") << bad[0];
+    EXPECT_EQ(c.err.rfind("usage: kalderon-inspect " + bad[0] + " ", 0), 0u) << c.err;
+  }
 }
 
 TEST(InspectCommands, AFailingOutputEndsWithStatus1) {
