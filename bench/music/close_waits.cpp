@@ -3,7 +3,7 @@
 // 850 ms of silence follow, then the game stops the tune, or loads and starts
 // the next one (a screen change). Prints the longest time one call of the
 // game took and how many took over 5 ms and over 50 ms, and whether every
-// tune started and the device closed again after the last one.
+// tune loaded and the device closed again after the last one.
 //
 //   kalderon-music-bench [rounds]      (24 rounds by default, about 25 s)
 //
@@ -104,13 +104,15 @@ int run(int rounds, const fs::path& dir) {
     return 1;
   }
   Timed game(*device);
-  int not_started = 0;
+  int refused = 0;
   int next = 0;
-  // PLAY as the game sends it: started unless it plays already.
+  // PLAY as the game sends it: started unless it plays already. (Whether it
+  // plays just after says little: a fresh device may mix all of so short a
+  // tune at once.)
   const auto start = [&] {
     const int handle = game.load(tunes[next++ % 2]);
+    if (handle == 0) ++refused;
     if (!game.playing(handle)) game.play_once(handle);
-    if (handle == 0 || !game.playing(handle)) ++not_started;
     return handle;
   };
 
@@ -151,11 +153,11 @@ int run(int rounds, const fs::path& dir) {
   const auto closed_after = std::chrono::duration_cast<milliseconds>(Clock::now() - stopped).count();
 
   game.report();
-  std::printf("tunes not started %d; device %s\n", not_started,
+  std::printf("tunes refused %d; device %s\n", refused,
               closed ? ("closed " + std::to_string(closed_after) + " ms after the last tune").c_str()
                      : "still open 5 s after the last tune");
   device.reset();
-  return not_started == 0 && closed ? 0 : 1;
+  return refused == 0 && closed ? 0 : 1;
 }
 
 }  // namespace
