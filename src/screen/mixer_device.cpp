@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "screen/music.hpp"
 
@@ -76,9 +77,16 @@ struct MixerFormat {
 // nothing to play, and the game is often left alone in silence for long (a
 // tune plays once; the next screen starts it again). A thread of our own,
 // asleep while the device is closed, closes it once no tune has sounded for
-// half a second. Opening takes about a millisecond; closing takes a few
-// hundred (SDL lets the sound already queued drain), which the closer spends
-// off the game's thread.
+// half a second. Opening takes about a millisecond; closing takes a quarter
+// of a second (SDL waits two buffers for the sound already queued to drain).
+//
+// No call of the game waits for a close. SDL_mixer's calls must not overlap
+// one another, so the mixer has one user at a time: the game's calls, under
+// mutex_, or the closer alone while `busy_` (it closes, then does what the
+// game asked for meanwhile) with mutex_ let go. A call of the game while the
+// closer is busy only notes what it wants: the tune to start, the tunes to
+// free. The closer starts the tune as soon as the device is closed, when the
+// game's call, had it waited, would have started it.
 class MixerDevice final : public MusicDevice {
  public:
   // The mixer is open at `format` when the device is made.
@@ -97,23 +105,26 @@ class MixerDevice final : public MusicDevice {
       quit_ = true;
     }
     wake_.notify_all();
-    closer_.join();
+    closer_.join();  // after any close it has begun
     Mix_HaltMusic();
+    for (Mix_Music* music : let_go_) Mix_FreeMusic(music);
     for (auto& [handle, tune] : tunes_) {
       if (tune.music) Mix_FreeMusic(tune.music);
     }
     tunes_.clear();
-    close_mixer();
+    if (open_) Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  // While the closer is busy the file is read only when the tune is played
+  // (a file that cannot be read then plays nothing).
   int load(const std::string& file) override {
     const MusicType type = music_type_of(file);
     if (type == MusicType::None) return 0;
     std::lock_guard lock(mutex_);
     Tune tune{file, type, nullptr};
-    if (!read(tune)) return 0;
+    if (!busy_ && !read(tune)) return 0;
     const int handle = next_++;
     tunes_[handle] = tune;
     return handle;
@@ -122,25 +133,40 @@ class MixerDevice final : public MusicDevice {
   void play_once(int handle) override {
     std::lock_guard lock(mutex_);
     auto it = tunes_.find(handle);
-    if (it == tunes_.end() || !read(it->second)) return;
+    if (it == tunes_.end()) return;
+    if (busy_) {
+      wanted_ = handle;
+      return;
+    }
+    if (!read(it->second)) return;
     // One tune sounds at a time: starting this one ends any other.
     if (Mix_PlayMusic(it->second.music, 0) == 0) current_ = handle;
   }
 
   bool playing(int handle) override {
     std::lock_guard lock(mutex_);
-    return handle != 0 && handle == current_ && open_ && Mix_PlayingMusic() != 0;
+    if (handle == 0) return false;
+    // A tune the closer is yet to start counts as playing.
+    if (busy_) return handle == (wanted_ != 0 ? wanted_ : current_);
+    return handle == current_ && open_ && Mix_PlayingMusic() != 0;
   }
 
   void stop_and_free(int handle) override {
     std::lock_guard lock(mutex_);
     auto it = tunes_.find(handle);
     if (it == tunes_.end()) return;
-    if (handle == current_) {
-      Mix_HaltMusic();
-      current_ = 0;
+    if (busy_) {
+      // The closer frees it, which stops it if it started.
+      if (handle == wanted_) wanted_ = 0;
+      if (handle == current_) current_ = 0;
+      if (it->second.music) let_go_.push_back(it->second.music);
+    } else {
+      if (handle == current_) {
+        Mix_HaltMusic();
+        current_ = 0;
+      }
+      if (it->second.music) Mix_FreeMusic(it->second.music);
     }
-    if (it->second.music) Mix_FreeMusic(it->second.music);
     tunes_.erase(it);
   }
 
@@ -156,50 +182,38 @@ class MixerDevice final : public MusicDevice {
     Mix_Music* music = nullptr;  // null until read again after a close
   };
 
+  // Always the format of the first opening (SDL converts when the device
+  // would rather have another), so the mixer sounds the same each time.
+  bool open_audio() const {
+    return Mix_OpenAudioDevice(format_.frequency, format_.format, format_.channels, kChunkFrames, nullptr, 0) == 0;
+  }
+
+  // The tune's file in the open mixer; null when it cannot be read.
+  static Mix_Music* read_file(const Tune& tune) {
+    SDL_RWops* rw = SDL_RWFromFile(tune.file.c_str(), "rb");
+    if (!rw) return nullptr;
+    return Mix_LoadMUSType_RW(rw, tune.type == MusicType::Midi ? MUS_MID : MUS_WAV, 1);
+  }
+
   // The tune in the mixer, the mixer opened first; false when either fails.
-  // With mutex_ held.
+  // With mutex_ held and the closer not busy.
   bool read(Tune& tune) {
     silent_checks_ = 0;
     if (!open_mixer()) return false;
     if (tune.music) return true;
-    SDL_RWops* rw = SDL_RWFromFile(tune.file.c_str(), "rb");
-    if (!rw) return false;
-    tune.music = Mix_LoadMUSType_RW(rw, tune.type == MusicType::Midi ? MUS_MID : MUS_WAV, 1);
+    tune.music = read_file(tune);
     if (!tune.music) return false;
     if (tune.type == MusicType::Midi) instpatch_.take();
     return true;
   }
 
-  // With mutex_ held.
+  // With mutex_ held and the closer not busy.
   bool open_mixer() {
     if (open_) return true;
-    // Always the format of the first opening (SDL converts when the device
-    // would rather have another), so the mixer sounds the same each time.
-    if (Mix_OpenAudioDevice(format_.frequency, format_.format, format_.channels, kChunkFrames, nullptr, 0) != 0) {
-      return false;
-    }
+    if (!open_audio()) return false;
     open_ = true;
     wake_.notify_one();
     return true;
-  }
-
-  // With mutex_ held. The tunes stay loaded where that is safe: the wave
-  // reader's and FluidSynth's keep nothing of the open mixer (it opens again
-  // at the same format), but Timidity frees its instruments when the mixer
-  // closes, so while it may have read a MIDI tune those are read again from
-  // their files when next played.
-  void close_mixer() {
-    if (!open_) return;
-    Mix_HaltMusic();
-    current_ = 0;
-    const bool keep_midi = !Mix_HasMusicDecoder("TIMIDITY");
-    for (auto& [handle, tune] : tunes_) {
-      if (!tune.music || tune.type == MusicType::Wave || keep_midi) continue;
-      Mix_FreeMusic(tune.music);
-      tune.music = nullptr;
-    }
-    Mix_CloseAudio();
-    open_ = false;
   }
 
   // The closer: asleep while the device is closed; while it is open, a look
@@ -219,8 +233,73 @@ class MixerDevice final : public MusicDevice {
       if (Mix_PlayingMusic() != 0) {
         silent_checks_ = 0;
       } else if (++silent_checks_ >= 2) {
-        close_mixer();
+        close_aside(lock);
       }
+    }
+    // What SDL keeps for a thread it did not start (the last error, set
+    // when a tune is read here) is freed only on request.
+    SDL_TLSCleanup();
+  }
+
+  // The mixer closed, busy, with `lock` let go. The tunes stay loaded where
+  // that is safe: the wave reader's and FluidSynth's keep nothing of the open
+  // mixer (it opens again at the same format), but Timidity frees its
+  // instruments when the mixer closes, so while it may have read a MIDI tune
+  // those are read again from their files when next played.
+  void close_aside(std::unique_lock<std::mutex>& lock) {
+    busy_ = true;
+    open_ = false;
+    current_ = 0;
+    std::vector<Mix_Music*> unread;
+    if (Mix_HasMusicDecoder("TIMIDITY")) {
+      for (auto& [handle, tune] : tunes_) {
+        if (!tune.music || tune.type != MusicType::Midi) continue;
+        unread.push_back(tune.music);
+        tune.music = nullptr;
+      }
+    }
+    lock.unlock();
+    Mix_HaltMusic();
+    for (Mix_Music* music : unread) Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    lock.lock();
+    catch_up(lock);
+    busy_ = false;
+  }
+
+  // Still busy, with `lock` held: what the game asked for while the closer
+  // was busy, done with the lock let go, until the game asks nothing more.
+  void catch_up(std::unique_lock<std::mutex>& lock) {
+    while (!quit_ && (wanted_ != 0 || !let_go_.empty())) {
+      std::vector<Mix_Music*> let_go;
+      let_go.swap(let_go_);
+      const int handle = wanted_;
+      const Tune tune = handle != 0 ? tunes_.at(handle) : Tune{};
+      const bool was_open = open_;
+      lock.unlock();
+      for (Mix_Music* music : let_go) Mix_FreeMusic(music);
+      bool is_open = was_open;
+      Mix_Music* music = tune.music;
+      bool started = false;
+      if (handle != 0) {
+        is_open = is_open || open_audio();
+        if (is_open && !music) music = read_file(tune);
+        started = music && Mix_PlayMusic(music, 0) == 0;
+      }
+      lock.lock();
+      open_ = is_open;
+      if (handle == 0) continue;
+      silent_checks_ = 0;
+      auto it = tunes_.find(handle);
+      if (it == tunes_.end()) {
+        // Let go of meanwhile: freed, and so stopped, on the next round.
+        if (music && music != tune.music) let_go_.push_back(music);
+        continue;
+      }
+      it->second.music = music;
+      if (music && tune.type == MusicType::Midi) instpatch_.take();
+      if (started) current_ = handle;
+      if (wanted_ == handle) wanted_ = 0;
     }
   }
 
@@ -228,7 +307,7 @@ class MixerDevice final : public MusicDevice {
 
   InstPatchHold instpatch_;  // let go after every tune and the mixer
   const MixerFormat format_;
-  mutable std::mutex mutex_;  // the mixer is used by the game and the closer
+  mutable std::mutex mutex_;  // the game's calls and the closer's bookkeeping
   std::condition_variable wake_;
   std::map<int, Tune> tunes_;
   int next_ = 1;
@@ -236,6 +315,9 @@ class MixerDevice final : public MusicDevice {
   bool open_ = true;
   int silent_checks_ = 0;
   bool quit_ = false;
+  bool busy_ = false;               // the closer alone uses the mixer
+  int wanted_ = 0;                  // to start once the closer is done
+  std::vector<Mix_Music*> let_go_;  // to free once the closer is done
   std::thread closer_;
 };
 

@@ -1,11 +1,10 @@
 // The SDL2_mixer device, on SDL's dummy audio driver: files load by their
 // extension, a tune plays once and stops when freed, and the audio device is
-// open only while a tune plays. Only the last test waits for sound.
+// open only while a tune plays. Only the last two tests wait for sound.
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -13,38 +12,12 @@
 #include <thread>
 
 #include "screen/music.hpp"
+#include "support/audio_probe.hpp"
 
 namespace kal {
 namespace {
 
 namespace fs = std::filesystem;
-
-void put32(std::string& s, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void put16(std::string& s, std::uint16_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>(v >> 8);
-}
-
-// `tenths` tenths of a second of 8-bit mono silence.
-std::string wave_file(std::uint32_t tenths = 20) {
-  const std::uint32_t rate = 8000, samples = tenths * rate / 10;
-  std::string s = "RIFF";
-  put32(s, 36 + samples);
-  s += "WAVEfmt ";
-  put32(s, 16);
-  put16(s, 1);  // PCM
-  put16(s, 1);  // mono
-  put32(s, rate);
-  put32(s, rate);
-  put16(s, 1);
-  put16(s, 8);
-  s += "data";
-  put32(s, samples);
-  s.append(samples, '\x80');
-  return s;
-}
 
 // One track, one note.
 std::string midi_file() {
@@ -67,13 +40,13 @@ class MixerTest : public ::testing::Test {
     char tmpl[] = "/tmp/kal-mixer-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
-    std::ofstream(dir / "TUNE.WAV", std::ios::binary) << wave_file();
-    std::ofstream(dir / "SHORT.WAV", std::ios::binary) << wave_file(3);
+    std::ofstream(dir / "TUNE.WAV", std::ios::binary) << testing::silent_wave(2000);
+    std::ofstream(dir / "SHORT.WAV", std::ios::binary) << testing::silent_wave(300);
     std::ofstream(dir / "tune.mid", std::ios::binary) << midi_file();
     std::ofstream(dir / "SHORT.MID", std::ios::binary) << short_midi_file();
     std::ofstream(dir / "BROKEN.WAV", std::ios::binary) << "not a tune";
     std::ofstream(dir / "BROKEN.MID", std::ios::binary) << "not a tune";
-    std::ofstream(dir / "TUNE.TXT", std::ios::binary) << wave_file();
+    std::ofstream(dir / "TUNE.TXT", std::ios::binary) << testing::silent_wave(2000);
     device = make_mixer_device();
     if (dynamic_cast<SilentMusicDevice*>(device.get())) GTEST_SKIP() << "no audio device";
   }
@@ -129,17 +102,6 @@ TEST_F(MixerTest, PlaysOneTuneAtATime) {
   device->stop_and_free(0);
 }
 
-// SDL's audio threads in this process: one while the audio device is open.
-int audio_threads() {
-  int n = 0;
-  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-    std::string name;
-    std::ifstream(task.path() / "comm") >> name;
-    if (name.rfind("SDLAudio", 0) == 0) ++n;
-  }
-  return n;
-}
-
 // Whether `done` holds within a few seconds (the device closes about half a
 // second after the last sound).
 bool within_seconds(const std::function<bool()>& done) {
@@ -154,9 +116,9 @@ bool within_seconds(const std::function<bool()>& done) {
 // An open device wakes for every buffer, so it is closed whenever no tune
 // sounds; a tune that ended plays again as often as the game starts it.
 TEST_F(MixerTest, TheDeviceIsOpenOnlyWhileATunePlays) {
-  const auto closed = [] { return audio_threads() == 0; };
+  const auto closed = [] { return testing::sdl_audio_threads() == 0; };
   // (SDL names the device's thread once the thread runs.)
-  const auto open = [] { return audio_threads() == 1; };
+  const auto open = [] { return testing::sdl_audio_threads() == 1; };
   EXPECT_TRUE(within_seconds(closed)) << "open with no tune";
   for (const char* name : {"SHORT.WAV", "SHORT.MID"}) {
     SCOPED_TRACE(name);
@@ -177,6 +139,30 @@ TEST_F(MixerTest, TheDeviceIsOpenOnlyWhileATunePlays) {
     EXPECT_FALSE(device->playing(tune));
     EXPECT_TRUE(within_seconds(closed));
   }
+  EXPECT_EQ(device->loaded(), 0U);
+}
+
+// The device closes about half a second after the last sound and takes a
+// quarter of a second to do it; the next screen's calls come at several
+// moments after a tune stopped, some of them inside a close: a tune freed,
+// another loaded and started. Each new tune plays (it lasts two seconds), and
+// the device closes after the last.
+TEST_F(MixerTest, ATuneStartedAsTheDeviceClosesStillPlays) {
+  int tune = 0;
+  for (const int silence_ms : {350, 450, 550, 650}) {
+    SCOPED_TRACE(silence_ms);
+    const int spare = device->load(dir / "SHORT.WAV");
+    device->stop_and_free(tune);
+    std::this_thread::sleep_for(std::chrono::milliseconds(silence_ms));
+    device->stop_and_free(spare);
+    tune = device->load(dir / "TUNE.WAV");
+    ASSERT_GT(tune, 0);
+    device->play_once(tune);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_TRUE(device->playing(tune));
+  }
+  device->stop_and_free(tune);
+  EXPECT_TRUE(within_seconds([] { return testing::sdl_audio_threads() == 0; }));
   EXPECT_EQ(device->loaded(), 0U);
 }
 
