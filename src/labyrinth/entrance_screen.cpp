@@ -42,12 +42,14 @@ struct PictureRow {
   bool full = false;
   int last_seconds_digit = no_seconds_digit;
 
-  // How long the wait may sleep before the next look: the first four
-  // pictures come one a poll, then one whenever the clock's seconds digit
-  // changes, looked at four times a second.
+  // How long the wait may sleep before the next look. The first four
+  // pictures come one a poll, and the fifth at the poll after them (no
+  // seconds digit seen yet); then one whenever the clock's seconds digit
+  // changes, looked at four times a second. A sleep may only skip looks that
+  // would draw nothing: each picture draws a random number.
   long polls_to_next(const Game& g) const {
     if (g.game_state[gs::pictures_off] == 1) return kNoPollLimit;
-    return full ? kWaitPollsPerSecond / 4 : 1;
+    return full && last_seconds_digit != no_seconds_digit ? kWaitPollsPerSecond / 4 : 1;
   }
 
   void next_picture(Game& g) {
