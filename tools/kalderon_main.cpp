@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "game/game.hpp"
@@ -38,22 +39,36 @@ void print_help(const std::filesystem::path& program) {
                "  --version   print the version and exit\n"
                "\n"
                "environment:\n"
-               "  KALDERON_DIR    the game directory\n"
-               "  XDG_DATA_HOME   without KALDERON_DIR the game directory is\n"
-               "  HOME            $XDG_DATA_HOME/kalderon, else ~/.local/share/kalderon\n"
+               "  KALDERON_DIR     the game directory\n"
+               "  XDG_DATA_HOME    without KALDERON_DIR the game directory is\n"
+               "  HOME             $XDG_DATA_HOME/kalderon, else ~/.local/share/kalderon; ~ is\n"
+               "                   HOME, else the home directory in the password database\n"
+               "  DISPLAY          the X display or the Wayland display the window opens on;\n"
+               "  WAYLAND_DISPLAY  when neither can be reached, kalderon says so and exits\n"
+               "  SDL_VIDEODRIVER  SDL's video driver, taken as it is even when it shows\n"
+               "                   nothing (offscreen: the game runs without a window)\n"
                "\n"
                "The game keeps its files in the game directory: the save KAL95-U.DAT, the\n"
                "text table KALDER-S.DAT, the play log RECORD.DAT, RANKING.TXT, the explored\n"
                "floors and the music folders. When the directory does not exist, kalderon\n"
                "creates it and copies the data files that ship with the game into it; a\n"
-               "directory that exists is left as it is. Now:\n"
-            << "  game directory  " << kal::default_game_dir().string() << "\n";
+               "directory that exists is left as it is. Now:\n";
+  const std::filesystem::path dir = kal::default_game_dir();
+  std::cout << "  game directory  " << (dir.empty() ? "(none: no home directory; set KALDERON_DIR)" : dir.string())
+            << "\n";
   const std::filesystem::path shipped = kal::find_shipped_data(program);
   std::cout << "  shipped data    " << (shipped.empty() ? "(not found)" : shipped.string()) << "\n"
             << "\n"
-               "Exit status: 0 when the window is closed or the game ends; 1 when the game\n"
+               "Exit status: 0 when the window is closed or the game ends; 1, with one line\n"
+               "on standard error, when there is no display to open the window on, the game\n"
                "directory cannot be prepared or the window cannot open; 2 for a wrong\n"
                "command line.\n";
+}
+
+// The program cannot run: one line on stderr, status 1.
+int cannot_run(const std::string& why) {
+  std::cerr << "kalderon: " << why << "\n";
+  return 1;
 }
 
 int bad_command_line(const std::string& why) {
@@ -95,11 +110,19 @@ int main(int argc, char** argv) {
     return bad_command_line("unknown argument '" + a + "'");
   }
 
-  const std::filesystem::path dir = kal::default_game_dir();
-  if (const std::string problem = kal::prepare_game_dir(dir, program); !problem.empty()) {
-    std::cerr << "kalderon: " << problem << "\n";
-    return 1;
+  // SDL's video first: where no window can be seen, the program stops before
+  // it makes or touches the game directory.
+  std::optional<kal::SdlVideo> video;
+  try {
+    video.emplace();
+  } catch (const std::exception& e) {
+    return cannot_run(e.what());
   }
+  if (const std::string problem = video->no_display(); !problem.empty()) return cannot_run(problem);
+
+  const std::filesystem::path dir = kal::default_game_dir();
+  if (dir.empty()) return cannot_run(kal::no_game_dir_problem());
+  if (const std::string problem = kal::prepare_game_dir(dir, program); !problem.empty()) return cannot_run(problem);
   try {
     kal::SdlWindowBackend window("kalderon", scale);
     kal::SystemClock clock;
@@ -111,8 +134,7 @@ int main(int argc, char** argv) {
   } catch (const kal::WindowClosed&) {
     return 0;
   } catch (const std::exception& e) {
-    std::cerr << "kalderon: " << e.what() << "\n";
-    return 1;
+    return cannot_run(e.what());
   }
   return 0;
 }

@@ -1,5 +1,8 @@
 #include "game/error_handler.hpp"
 
+#include <filesystem>
+#include <string>
+
 #include "game/close_tune.hpp"
 #include "game/game.hpp"
 #include "screen/colours.hpp"
@@ -35,8 +38,27 @@ void show_missing_file(Game& g) {
   rt.pause(missing_file_pause_ticks);
 }
 
-Outcome handle(Game& g, int code, int location, MissingFile missing, bool& tune_closed) {
+// Tells whoever started the program, once for each file that goes missing,
+// what the window's message does not say: which file, where, and that no key
+// is wanted. `missing` is the path the file layer failed to open.
+void note_missing_file(Game& g, const std::string& missing, std::string& noted) {
+  if (missing == noted) return;
+  noted = missing;
+  const std::filesystem::path path(missing);
+  const std::filesystem::path dir =
+      path.has_parent_path() ? path.parent_path() : std::filesystem::path(g.rt.files().game_dir());
+  g.rt.note(path.filename().string() + " is missing from " + dir.string() +
+            "; the game waits for it and goes on by itself once it is there");
+}
+
+struct HandlerState {
+  bool tune_closed = false;
+  std::string noted_missing;  // the missing file told of last
+};
+
+Outcome handle(Game& g, const GameError& error, int location, MissingFile missing, HandlerState& state) {
   Runtime& rt = g.rt;
+  const int code = error.code();
   rt.files().close_all();
   if (g.picture_loading == 1) {
     g.picture_loading = 0;
@@ -50,11 +72,12 @@ Outcome handle(Game& g, int code, int location, MissingFile missing, bool& tune_
 
   rt.locate(22, 23);
   rt.colour(message_colour);
-  if (!tune_closed) {
+  if (!state.tune_closed) {
     close_tune(g);
-    tune_closed = true;
+    state.tune_closed = true;
   }
   if (wait_for_file) {
+    note_missing_file(g, error.what(), state.noted_missing);
     show_missing_file(g);
   } else {
     wait_for_disk(g, disk);
@@ -79,7 +102,7 @@ std::string_view disk_message(int code) {
 }
 
 bool run_handled(Game& g, int location, const std::function<void()>& op, MissingFile missing) {
-  bool tune_closed = false;
+  HandlerState state;
   for (;;) {
     try {
       op();
@@ -87,7 +110,7 @@ bool run_handled(Game& g, int location, const std::function<void()>& op, Missing
     } catch (const GameError& e) {
       Outcome outcome;
       try {
-        outcome = handle(g, e.code(), location, missing, tune_closed);
+        outcome = handle(g, e, location, missing, state);
       } catch (const GameError& inner) {
         throw UnhandledError{inner.code(), location};
       }

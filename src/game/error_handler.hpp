@@ -17,7 +17,10 @@
 //   - 63 for one of the start-up's two data files while file_activity is 0:
 //     "シナリオデ―タがありません" in magenta at column 57, row 20, and the
 //     open is tried again until the file is there; between tries the window's
-//     events are served (it can be closed) and the game sleeps briefly;
+//     events are served (it can be closed) and the game sleeps briefly. The
+//     first failure of each file is also noted on the standard error
+//     (Runtime::note): the file, its folder and that the game goes on by
+//     itself;
 //   - any other error: the unexpected-error screen.
 // The unexpected-error screen prints the error code and the location of the
 // failed operation (column 60, row 15, yellow), waits for a key or a click,

@@ -1,6 +1,7 @@
 #include "screen/game_directory.hpp"
 
 #include <filesystem>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,8 +68,25 @@ void give_usual_mode(const fs::path& tmp) {
 fs::path default_game_dir() {
   if (std::string dir = environment("KALDERON_DIR"); !dir.empty()) return dir;
   std::string data_home = environment("XDG_DATA_HOME");
-  if (data_home.empty()) data_home = environment("HOME") + "/.local/share";
+  if (data_home.empty()) {
+    const std::string home = home_directory();
+    if (home.empty()) return {};
+    data_home = home + "/.local/share";
+  }
   return fs::path(data_home) / "kalderon";
+}
+
+std::string home_directory() {
+  if (std::string home = environment("HOME"); !home.empty()) return home;
+  // Without HOME (a service, a cron job, env -i) the password database
+  // knows where the user lives.
+  const passwd* entry = ::getpwuid(::getuid());
+  return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+std::string no_game_dir_problem() {
+  return "no game directory: HOME is not set (or empty) and the password database gives no home directory for user " +
+         std::to_string(::getuid()) + "; set KALDERON_DIR to a directory you can write";
 }
 
 fs::path program_path(const char* argv0) {

@@ -1,15 +1,26 @@
 #pragma once
 // The player's game directory, where the game keeps its data files and its
-// save: $KALDERON_DIR when set, else ${XDG_DATA_HOME:-$HOME/.local/share}/kalderon
-// (an empty variable counts as unset). kalderon prepares it before its window
-// opens (prepare_game_dir).
+// save: $KALDERON_DIR when set, else ${XDG_DATA_HOME:-~/.local/share}/kalderon
+// (an empty variable counts as unset), ~ the home directory
+// (home_directory). kalderon prepares it before its window opens
+// (prepare_game_dir).
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace kal {
 
+// The game directory; an empty path when it lies in a home directory that
+// neither HOME nor the password database gives (no_game_dir_problem says so).
 std::filesystem::path default_game_dir();
+
+// The user's home directory: $HOME when set and not empty, else the home
+// directory of the user's entry in the password database; "" when neither
+// gives one.
+std::string home_directory();
+
+// The one line that says why default_game_dir() is empty and what to do.
+std::string no_game_dir_problem();
 
 // The path of the running program (/proc/self/exe, else argv[0]).
 std::filesystem::path program_path(const char* argv0);

@@ -62,6 +62,9 @@ struct RuntimeParts {
   FileSystem& fs;
   MusicDevice& music;
   std::string game_dir;  // the game directory's path on this system
+  // Where the notes for whoever started the program go (Runtime::note); when
+  // empty, to the standard error after the program's name.
+  std::function<void(const std::string& line)> notes = nullptr;
 };
 
 class Runtime {
@@ -144,6 +147,11 @@ class Runtime {
   Music& music() { return music_; }
   void mci(std::string_view command) { music_.command(command); }
 
+  // --- a note for whoever started the program, one line (no line break):
+  // what the window cannot tell them, on the standard error. Never shown in
+  // the window.
+  void note(const std::string& line);
+
   // --- the fatal-error display: the number at (col, row), then the window
   // answers until it is closed (WindowClosed is raised).
   [[noreturn]] void fatal_display(long number, int col, int row);
@@ -191,6 +199,7 @@ class Runtime {
   TextLayer text_;
   GraphicsLayer graphics_;
   Fonts& fonts_;
+  std::function<void(const std::string&)> notes_;
   std::unique_ptr<Bitmap> picture_;
   int pictures_replaced_unfreed_ = 0;
   std::deque<InputEvent> input_;  // keys and typed text, in arrival order

@@ -1,11 +1,15 @@
 #include "screen/sdl_window.hpp"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "screen/bitmap.hpp"
 #include "screen/sdl_keymap.hpp"
@@ -25,9 +29,87 @@ constexpr int kIdleWaitMs = 200;
 // thousands of times a second, so the window's events are fetched at most once
 // a millisecond (events pushed inside the program are in SDL's queue at once).
 constexpr Uint64 kPumpIntervalMs = 1;
+// SDL 2's own wait sleeps until the display sends an event only on the x11 and
+// wayland drivers. On every other driver it looks for events every
+// millisecond and leaves one more marker event in its queue at each look, so
+// that a long wait fills the queue and each look walks it all: the processor
+// time and the memory of a waiting game grow without end. On those drivers
+// the window sleeps by itself and looks between sleeps: rarely on a driver
+// that shows nothing, where no input can come (only a quit, from a signal),
+// often enough for a key on any other (the console's kmsdrm).
+constexpr Uint32 kSleepWithoutInputMs = 100;
+constexpr Uint32 kSleepBetweenLooksMs = 10;
 
 [[noreturn]] void fail(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+// SDL's video drivers that wait for the display's events themselves.
+bool waits_natively(std::string_view driver) { return driver == "x11" || driver == "wayland"; }
+
+// SDL's video drivers that show nothing anyone can see.
+bool shows_nothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+std::string_view current_driver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver ? driver : "";
+}
+
+// Starts SDL's video (counted: each start has its SDL_QuitSubSystem) with the
+// window's hints; 0 or SDL's failure.
+int start_video() {
+  // Long pre-edit text from the input method comes as SDL_TEXTEDITING_EXT.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // The window surface stays in software: no OpenGL context behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_InitSubSystem(kSubsystems);
+}
+
+// Keeps what the process writes on its standard error in a temporary file
+// until release(): the display libraries that SDL tries print their own
+// complaints about the displays they cannot reach.
+class HeldStderr {
+ public:
+  HeldStderr() {
+    std::fflush(stderr);
+    file_ = std::tmpfile();
+    if (file_) saved_ = ::dup(STDERR_FILENO);
+    if (saved_ >= 0 && ::dup2(::fileno(file_), STDERR_FILENO) < 0) {
+      ::close(saved_);
+      saved_ = -1;
+    }
+  }
+  ~HeldStderr() { release(); }
+  HeldStderr(const HeldStderr&) = delete;
+  HeldStderr& operator=(const HeldStderr&) = delete;
+
+  // The standard error back as it was, and what was written meanwhile.
+  std::string release() {
+    std::string held;
+    if (saved_ >= 0) {
+      std::fflush(stderr);
+      ::dup2(saved_, STDERR_FILENO);
+      ::close(saved_);
+      saved_ = -1;
+      std::rewind(file_);
+      char buffer[512];
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) held.append(buffer, n);
+    }
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    return held;
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  int saved_ = -1;
+};
+
+// "NAME is not set" or "NAME \"value\" cannot be opened".
+std::string display_variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::string(name) + " is not set";
+  return std::string(name) + " \"" + value + "\" cannot be opened";
 }
 
 int default_scale() {
@@ -89,12 +171,27 @@ int window_scale_for(int width, int height) {
   return std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
 }
 
+SdlVideo::SdlVideo() {
+  HeldStderr held;
+  const int started = start_video();
+  const std::string said = held.release();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (started == 0 && !(asked && *asked) && shows_nothing(current_driver())) {
+    // The line below says it all: what the libraries said stays unsaid.
+    no_display_ = "no display to open the window on: " + display_variable("DISPLAY") + " and " +
+                  display_variable("WAYLAND_DISPLAY") + "; run kalderon in a graphical session";
+    return;
+  }
+  std::fputs(said.c_str(), stderr);
+  if (started != 0) fail("SDL video");
+}
+
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(kSubsystems); }
+
 SdlWindowBackend::SdlWindowBackend(const std::string& title, int scale) {
-  // Long pre-edit text from the input method comes as SDL_TEXTEDITING_EXT.
-  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-  // The window surface stays in software: no OpenGL context behind it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(kSubsystems) != 0) fail("SDL video");
+  if (start_video() != 0) fail("SDL video");
+  native_wait_ = waits_natively(current_driver());
+  look_interval_ms_ = shows_nothing(current_driver()) ? kSleepWithoutInputMs : kSleepBetweenLooksMs;
 
   if (scale < 1) scale = default_scale();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -146,9 +243,7 @@ void SdlWindowBackend::pump(std::vector<InputEvent>& out) {
 void SdlWindowBackend::idle_poll() {
   if (++empty_polls_ < kEmptyPollsPerWait) return;
   empty_polls_ = 0;
-  // Returns as soon as anything is in SDL's queue, an event pushed inside the
-  // program included; the event stays there for the next pump.
-  SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+  wait_for_event(kIdleWaitMs);
 }
 
 long SdlWindowBackend::idle_wait(long max_polls) {
@@ -160,9 +255,7 @@ long SdlWindowBackend::idle_wait(long max_polls) {
                       ? -1
                       : (max_polls * 1000 + kWaitPollsPerSecond - 1) / kWaitPollsPerSecond;
   const Uint64 start = SDL_GetTicks64();
-  // Returns as soon as anything is in SDL's queue, an event pushed inside the
-  // program included; the event stays there for the next pump.
-  if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 0) return max_polls;
+  if (!wait_for_event(static_cast<int>(ms))) return max_polls;
   const Uint64 waited_ms = SDL_GetTicks64() - start;
   const Uint64 polls = waited_ms * kWaitPollsPerSecond / 1000;
   return polls >= static_cast<Uint64>(max_polls) ? max_polls : std::max(1L, static_cast<long>(polls));
@@ -179,7 +272,22 @@ void SdlWindowBackend::pause_ticks(int ticks) {
     const Uint64 now = SDL_GetTicks64();
     if (now >= end) return;
     // Sleeps until the pause ends, woken early only by an event to take.
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(end - now));
+    wait_for_event(static_cast<int>(end - now));
+  }
+}
+
+bool SdlWindowBackend::wait_for_event(int ms) {
+  // Returns as soon as anything is in SDL's queue, an event pushed inside the
+  // program included; the event stays there for the next pump.
+  if (native_wait_) return SDL_WaitEventTimeout(nullptr, ms) == 1;
+  const Uint32 sleep_ms = look_interval_ms_;
+  const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
+  for (;;) {
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    const Uint64 now = SDL_GetTicks64();
+    if (ms >= 0 && now >= end) return false;
+    SDL_Delay(ms < 0 ? sleep_ms : static_cast<Uint32>(std::min<Uint64>(sleep_ms, end - now)));
   }
 }
 

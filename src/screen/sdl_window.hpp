@@ -17,6 +17,27 @@ namespace kal {
 // width x height pixels; at least 1.
 int window_scale_for(int width, int height);
 
+// SDL's video, started for as long as the object lives: the program starts it
+// before anything else, so that a machine where no window can be seen stops
+// the program before it touches the game directory.
+class SdlVideo {
+ public:
+  // Throws std::runtime_error when SDL's video cannot start.
+  SdlVideo();
+  ~SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+
+  // "" when a window opened now can be seen. When SDL found no display and
+  // fell back by itself on a driver that shows nothing (offscreen, dummy),
+  // one line that says so and names DISPLAY and WAYLAND_DISPLAY. A driver
+  // asked for with SDL_VIDEODRIVER is always taken as it is.
+  std::string no_display() const { return no_display_; }
+
+ private:
+  std::string no_display_;
+};
+
 class SdlWindowBackend final : public Backend {
  public:
   // scale 0: the largest whole scale that fits the display's usable area
@@ -49,10 +70,15 @@ class SdlWindowBackend final : public Backend {
 
  private:
   void take(const SDL_Event& e);
+  // Sleeps until an event is in SDL's queue (it stays there) or ms
+  // milliseconds have passed (-1: no limit); whether an event came.
+  bool wait_for_event(int ms);
   void redraw();
   void place_text_input();
 
   SDL_Window* window_ = nullptr;
+  bool native_wait_ = false;  // SDL's driver sleeps until the display sends an event
+  unsigned look_interval_ms_ = 0;  // without it: the sleep between two looks for events
   std::vector<InputEvent> pending_;  // arrived, not yet handed to the game
   Frame last_;
   bool have_frame_ = false;

@@ -47,12 +47,13 @@ after=$(listing "$work/mine" | grep -v ' ./RECORD.DAT$')
 [[ $before == "$after" ]] || fail "the existing directory changed: $(diff <(echo "$before") <(echo "$after"))"
 
 # Directories that cannot be prepared: one line naming the path, status 1,
-# no window (with no X display a window would fail with another message).
+# no window (one that opened would keep the game running on the dummy driver
+# until the timeout's status 124).
 printf 'x' >"$work/a-file"
 mkdir -p "$work/lone"
 cp "$kalderon" "$work/lone/kalderon"
 while IFS='|' read -r program dir says; do
-  DISPLAY= SDL_VIDEODRIVER=x11 KALDERON_DIR=$dir "$program" >"$work/out" 2>"$work/err"
+  SDL_VIDEODRIVER=dummy KALDERON_DIR=$dir timeout 20 "$program" >"$work/out" 2>"$work/err"
   status=$?
   [[ $status -eq 1 ]] || fail "$dir: status $status, not 1"
   [[ ! -s $work/out ]] || fail "$dir: printed on stdout"
