@@ -31,18 +31,13 @@ Runtime::Runtime(const RuntimeParts& parts)
       clock_(parts.clock),
       files_(parts.game_dir, parts.fs),
       music_(parts.game_dir, parts.music, parts.fs),
-      fonts_(Fonts::shared()),
-      notes_(parts.notes) {}
+      fonts_(Fonts::shared()) {}
 
 Runtime::~Runtime() = default;
 
 void Runtime::note(const std::string& line) {
-  if (notes_) {
-    notes_(line);
-  } else {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
-    std::fflush(stderr);
-  }
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
+  std::fflush(stderr);
 }
 
 // --- text layer

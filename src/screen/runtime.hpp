@@ -62,9 +62,6 @@ struct RuntimeParts {
   FileSystem& fs;
   MusicDevice& music;
   std::string game_dir;  // the game directory's path on this system
-  // Where the notes for whoever started the program go (Runtime::note); when
-  // empty, to the standard error after the program's name.
-  std::function<void(const std::string& line)> notes = nullptr;
 };
 
 class Runtime {
@@ -148,8 +145,8 @@ class Runtime {
   void mci(std::string_view command) { music_.command(command); }
 
   // --- a note for whoever started the program, one line (no line break):
-  // what the window cannot tell them, on the standard error. Never shown in
-  // the window.
+  // what the window cannot tell them, on the standard error after the
+  // program's name. Never shown in the window.
   void note(const std::string& line);
 
   // --- the fatal-error display: the number at (col, row), then the window
@@ -199,7 +196,6 @@ class Runtime {
   TextLayer text_;
   GraphicsLayer graphics_;
   Fonts& fonts_;
-  std::function<void(const std::string&)> notes_;
   std::unique_ptr<Bitmap> picture_;
   int pictures_replaced_unfreed_ = 0;
   std::deque<InputEvent> input_;  // keys and typed text, in arrival order
