@@ -82,13 +82,14 @@ int start_video() {
 // The write end of the open window's QuitSignalRelay pipe, -1 when none.
 std::atomic<int> quit_signal_pipe{-1};
 constexpr int kQuitSignals[] = {SIGINT, SIGTERM};
-constexpr char kQuitByte = 'q', kStopByte = 's';
+constexpr char kQuitByte = 'q';
 
 void on_quit_signal(int) {
   const int saved = errno;
-  const int fd = quit_signal_pipe.load();
-  // A pipe too full to take the byte holds a quit already.
-  if (fd >= 0 && ::write(fd, &kQuitByte, 1) < 0) errno = saved;
+  if (const int fd = quit_signal_pipe.load(); fd >= 0) {
+    // A pipe too full to take the byte holds a quit already.
+    [[maybe_unused]] const ssize_t written = ::write(fd, &kQuitByte, 1);
+  }
   errno = saved;
 }
 
@@ -218,7 +219,7 @@ class QuitSignalRelay {
         char byte = 0;
         const ssize_t n = ::read(fd, &byte, 1);
         if (n < 0 && errno == EINTR) continue;
-        if (n != 1 || byte != kQuitByte) return;
+        if (n != 1) return;  // the write end closed: the window is going
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
@@ -241,12 +242,10 @@ class QuitSignalRelay {
       if (caught_[i]) ::sigaction(kQuitSignals[i], &fallback, nullptr);
     if (!thread_.joinable()) return;
     quit_signal_pipe = -1;
-    // The thread passes on what came before, then stops.
-    while (::write(pipe_[1], &kStopByte, 1) < 0 && errno == EINTR) {
-    }
+    // The thread passes on what came before, reads the end, and stops.
+    ::close(pipe_[1]);
     thread_.join();
     ::close(pipe_[0]);
-    ::close(pipe_[1]);
   }
   QuitSignalRelay(const QuitSignalRelay&) = delete;
   QuitSignalRelay& operator=(const QuitSignalRelay&) = delete;
