@@ -47,5 +47,34 @@ start_game "$game" && refused "after a kill"
 close "after a kill"
 [[ ! -s $game_err ]] || fail "the game printed on stderr: $(cat "$game_err")"
 
+# Two first starts at the same moment on a missing directory: whichever comes
+# second, in making it or in taking it, is refused; the other plays, and
+# nothing is left beside the directory.
+twin=$work/twin/game
+for n in 1 2; do
+  KALDERON_DIR=$twin SDL_VIDEODRIVER=dummy "$kalderon" >/dev/null 2>"$work/twin$n.err" &
+  twins[n]=$!
+done
+pid=${twins[1]} helper=${twins[2]}
+refused=
+for ((i = 0; i < 600; i++)); do
+  for n in 1 2; do kill -0 "${twins[n]}" 2>/dev/null || refused=$n; done
+  [[ -n $refused ]] && break
+  sleep 0.1
+done
+if [[ -z $refused ]]; then
+  fail "two first starts: both play"
+else
+  played=$((3 - refused))
+  wait "${twins[refused]}"
+  status=$?
+  [[ $status -eq 1 && $(wc -l <"$work/twin$refused.err") -eq 1 ]] && grep -qF "\"$twin\" is in use" "$work/twin$refused.err" ||
+    fail "two first starts: status $status, $(cat "$work/twin$refused.err")"
+  pid=${twins[played]} helper= game_err=$work/twin$played.err
+  kill -0 "$pid" 2>/dev/null || fail "two first starts: neither plays: $(cat "$game_err")"
+  close "two first starts"
+  [[ $(ls -A "$work/twin") == game ]] || fail "two first starts left: $(ls -A "$work/twin")"
+fi
+
 echo "directory in use: $failures failures"
 [[ $failures -eq 0 ]]
