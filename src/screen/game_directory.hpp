@@ -69,11 +69,11 @@ class GameDirLock {
 // found beside `program`: filled under a temporary name next to it and then
 // renamed into place, so a failed copy leaves no half-filled directory behind.
 // The temporary is locked before it is filled, so the directory is locked
-// from the moment it appears under its name: of two first starts, the one
-// whose directory came second plays in the first one's, and is refused while
-// that one runs.
-// Returns "" when the directory is ready and locked, else one line that
-// names the path and says what to do.
+// from the moment it appears under its name: of two first starts at once,
+// the one whose rename comes second finds the other's directory, locked, and
+// is refused.
+// Returns "" when the directory is ready (and locked, where its file system
+// can), else one line that names the path and says what to do.
 std::string prepare_game_dir(const std::filesystem::path& dir, const std::filesystem::path& program,
                              GameDirLock& lock);
 
