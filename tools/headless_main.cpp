@@ -24,6 +24,7 @@
 #include "game/game.hpp"
 #include "app/run_game.hpp"
 #include "screen/file_system.hpp"
+#include "screen/game_directory.hpp"
 #include "screen/headless_backend.hpp"
 #include "screen/kill_file_system.hpp"
 #include "screen/png.hpp"
@@ -74,8 +75,11 @@ void print_help() {
          "                          [--stuck-events N (5000)]\n"
          "  --help, --version       print this help or the version and exit\n"
          "\n"
-         "Exit status: 0 when the script ran to its end, 1 when the game failed, 2 for a\n"
-         "wrong command line or an unreadable script.\n";
+         "One game at a time plays in a game directory: while a kalderon or another\n"
+         "kalderon-headless runs on DIR, kalderon-headless says so and exits with 1.\n"
+         "\n"
+         "Exit status: 0 when the script ran to its end, 1 when the game failed or DIR is\n"
+         "in use, 2 for a wrong command line or an unreadable script.\n";
 }
 
 bool write_bytes(const fs::path& p, const std::string& bytes) {
@@ -121,6 +125,11 @@ int main(int argc, char** argv) {
     else return usage();
   }
   if (dir.empty() || script_path.empty() || out.empty()) return usage();
+  kal::GameDirLock lock;  // held across the game's restarts, until the program ends
+  if (const std::string problem = lock.take(fs::absolute(dir)); !problem.empty()) {
+    std::cerr << "kalderon-headless: " << problem << "\n";
+    return 1;
+  }
   if (sdl) {
     window.dir = dir, window.script = script_path, window.out = out;
     return kal::run_window_script(window);

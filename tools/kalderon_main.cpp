@@ -41,8 +41,9 @@ void print_help(const std::filesystem::path& program) {
                "environment:\n"
                "  KALDERON_DIR     the game directory\n"
                "  XDG_DATA_HOME    without KALDERON_DIR the game directory is\n"
-               "  HOME             $XDG_DATA_HOME/kalderon, else ~/.local/share/kalderon; ~ is\n"
-               "                   HOME, else the home directory in the password database\n"
+               "  HOME             $XDG_DATA_HOME/kalderon when that is an absolute path, else\n"
+               "                   ~/.local/share/kalderon; ~ is HOME, else the home directory\n"
+               "                   in the password database\n"
                "  DISPLAY          the X display or the Wayland display the window opens on;\n"
                "  WAYLAND_DISPLAY  when neither can be reached, kalderon says so and exits\n"
                "  SDL_VIDEODRIVER  SDL's video driver, taken as it is even when it shows\n"
@@ -52,7 +53,9 @@ void print_help(const std::filesystem::path& program) {
                "text table KALDER-S.DAT, the play log RECORD.DAT, RANKING.TXT, the explored\n"
                "floors and the music folders. When the directory does not exist, kalderon\n"
                "creates it and copies the data files that ship with the game into it; a\n"
-               "directory that exists is left as it is. Now:\n";
+               "directory that exists is left as it is. One game at a time plays in a game\n"
+               "directory: a kalderon started on one that another kalderon plays in says so\n"
+               "and exits. Now:\n";
   const std::filesystem::path dir = kal::default_game_dir();
   std::cout << "  game directory  " << (dir.empty() ? "(none: no home directory; set KALDERON_DIR)" : dir.string())
             << "\n";
@@ -61,8 +64,9 @@ void print_help(const std::filesystem::path& program) {
             << "\n"
                "Exit status: 0 when the window is closed or the game ends; 1, with one line\n"
                "on standard error, when there is no display to open the window on, the game\n"
-               "directory cannot be prepared or the window cannot open; 2 for a wrong\n"
-               "command line.\n";
+               "directory cannot be prepared or is in use, or the window cannot open; 2 for\n"
+               "a wrong command line. Until the window is open, SIGINT (Ctrl-C) and SIGTERM\n"
+               "end kalderon; then they close the window as its close box does.\n";
 }
 
 // The program cannot run: one line on stderr, status 1.
@@ -122,7 +126,9 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path dir = kal::default_game_dir();
   if (dir.empty()) return cannot_run(kal::no_game_dir_problem());
-  if (const std::string problem = kal::prepare_game_dir(dir, program); !problem.empty()) return cannot_run(problem);
+  kal::GameDirLock lock;  // held until the program ends
+  if (const std::string problem = kal::prepare_game_dir(dir, program, lock); !problem.empty())
+    return cannot_run(problem);
   try {
     kal::SdlWindowBackend window("kalderon", scale);
     kal::SystemClock clock;

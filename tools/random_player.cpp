@@ -31,6 +31,7 @@
 #include "party/ranking_writer.hpp"
 #include "state/finite_cells.hpp"
 #include "screen/file_system.hpp"
+#include "screen/game_directory.hpp"
 #include "screen/headless_backend.hpp"
 #include "screen/png.hpp"
 #include "screen/runtime.hpp"
@@ -604,6 +605,11 @@ int random_play_main(int argc, char** argv) {
   if (!fs::is_directory(o.dir)) {
     std::cerr << "kalderon-headless: no game directory " << o.dir << "\n";
     return 2;
+  }
+  GameDirLock lock;  // held across the game's restarts, until the program ends
+  if (const std::string problem = lock.take(fs::absolute(o.dir)); !problem.empty()) {
+    std::cerr << "kalderon-headless: " << problem << "\n";
+    return 1;
   }
   std::error_code ec;
   fs::create_directories(o.out, ec);

@@ -1,7 +1,8 @@
 #include "screen/game_directory.hpp"
 
-#include <filesystem>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
@@ -68,6 +70,8 @@ void give_usual_mode(const fs::path& tmp) {
 fs::path default_game_dir() {
   if (std::string dir = environment("KALDERON_DIR"); !dir.empty()) return dir;
   std::string data_home = environment("XDG_DATA_HOME");
+  // The XDG rules: a relative value is invalid and ignored.
+  if (!data_home.empty() && data_home.front() != '/') data_home.clear();
   if (data_home.empty()) {
     const std::string home = home_directory();
     if (home.empty()) return {};
@@ -108,14 +112,53 @@ fs::path find_shipped_data(const fs::path& program) {
   return {};
 }
 
-std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program) {
+GameDirLock::~GameDirLock() { release(); }
+
+GameDirLock::GameDirLock(GameDirLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+GameDirLock& GameDirLock::operator=(GameDirLock&& other) noexcept {
+  if (this != &other) {
+    release();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+void GameDirLock::release() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+std::string GameDirLock::take(const fs::path& dir) {
+  release();
+  // Read-only is all a directory opens as, and all flock needs. Close-on-exec:
+  // a program started from here must not hold the lock after this one ends.
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return "";
+  int locked;
+  do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (locked != 0 && errno == EINTR);
+  if (locked == 0) {
+    fd_ = fd;
+    return "";
+  }
+  const int e = errno;
+  ::close(fd);
+  if (e != EWOULDBLOCK) return "";
+  return "the game directory " + quoted(dir) +
+         " is in use by another kalderon that is running; one game at a time plays in a directory";
+}
+
+std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program, GameDirLock& lock) {
+  lock.release();
   std::error_code ec;
   fs::path dir = fs::absolute(dir_in, ec).lexically_normal();
   if (dir.has_relative_path() && !dir.has_filename()) dir = dir.parent_path();  // "a/b/"
   const std::string what_to_do = "; set KALDERON_DIR to a directory you can write";
 
   const fs::file_status status = fs::status(dir, ec);
-  if (fs::is_directory(status)) return "";
+  if (fs::is_directory(status)) return lock.take(dir);
   if (fs::exists(status)) return "the game directory " + quoted(dir) + " is not a directory" + what_to_do;
 
   const fs::path shipped = find_shipped_data(program);
@@ -139,9 +182,13 @@ std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program) {
   if (!::mkdtemp(pattern.data())) return cannot(std::strerror(errno));
   const fs::path tmp = pattern;
   give_usual_mode(tmp);
+  // Nobody knows the temporary's name yet: this lock is always had, and it
+  // comes along with the rename.
+  lock.take(tmp);
 
   FileSystem& files = system_file_system();
   auto fail = [&](int e) {
+    lock.release();
     fs::remove_all(tmp, ec);
     return cannot(std::strerror(e));
   };
@@ -156,10 +203,12 @@ std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program) {
   }
   if (int e = files.sync_dir(tmp)) return fail(e);
   if (int e = files.rename(tmp, dir)) {
-    // Made at the same moment by another start: that one is the player's now.
+    // Made at the same moment by another start: that one is the player's
+    // now, and locked by that start for as long as it runs.
     if (fs::is_directory(dir, ec) && (e == EEXIST || e == ENOTEMPTY)) {
+      lock.release();
       fs::remove_all(tmp, ec);
-      return "";
+      return lock.take(dir);
     }
     return fail(e);
   }

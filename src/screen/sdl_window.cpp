@@ -1,15 +1,20 @@
 #include "screen/sdl_window.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "screen/bitmap.hpp"
 #include "screen/sdl_keymap.hpp"
@@ -62,7 +67,30 @@ int start_video() {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   // The window surface stays in software: no OpenGL context behind it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A click on the window in the background acts on the game as well as
+  // bringing the window to the front; without this SDL drops a click that
+  // comes with the focus (X11).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // SDL would take SIGINT and SIGTERM before it connects to the display, to
+  // turn them into a quit event that nothing reads yet: with a display that
+  // never answers, nothing but SIGKILL would end the program. The window
+  // takes them once it is open (QuitSignalRelay).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return SDL_InitSubSystem(kSubsystems);
+}
+
+// The write end of the open window's QuitSignalRelay pipe, -1 when none.
+std::atomic<int> quit_signal_pipe{-1};
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM};
+constexpr char kQuitByte = 'q';
+
+void on_quit_signal(int) {
+  const int saved = errno;
+  if (const int fd = quit_signal_pipe.load(); fd >= 0) {
+    // A pipe too full to take the byte holds a quit already.
+    [[maybe_unused]] const ssize_t written = ::write(fd, &kQuitByte, 1);
+  }
+  errno = saved;
 }
 
 // Keeps what the process writes on its standard error in a temporary file
@@ -167,6 +195,67 @@ void draw_scaled(SDL_Surface* dst, const Frame& frame, bool have_frame, int scal
 
 }  // namespace
 
+// SIGINT and SIGTERM while the window is open close it as its close box does.
+// A signal handler may not touch SDL's queue: it writes a byte into a pipe,
+// and a thread of its own turns each byte into SDL_QUIT, which SDL's queue
+// takes from any thread and which wakes a wait of the window's at once. A
+// signal that was ignored when the window opened (nohup, a background job of
+// a script) stays ignored; when neither is caught there is no thread.
+class QuitSignalRelay {
+ public:
+  QuitSignalRelay() {
+    struct sigaction was {};
+    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i)
+      caught_[i] = ::sigaction(kQuitSignals[i], nullptr, &was) == 0 && !(was.sa_flags & SA_SIGINFO) &&
+                   was.sa_handler == SIG_DFL;
+    if (!caught_[0] && !caught_[1]) return;
+    if (::pipe2(pipe_, O_CLOEXEC) != 0) {
+      caught_[0] = caught_[1] = false;  // the signals end the program, as before the window
+      return;
+    }
+    ::fcntl(pipe_[1], F_SETFL, O_NONBLOCK);  // a handler never blocks on a full pipe
+    thread_ = std::thread([fd = pipe_[0]] {
+      for (;;) {
+        char byte = 0;
+        const ssize_t n = ::read(fd, &byte, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n != 1) return;  // the write end closed: the window is going
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+      }
+    });
+    quit_signal_pipe = pipe_[1];
+    struct sigaction handler {};
+    handler.sa_handler = on_quit_signal;
+    sigemptyset(&handler.sa_mask);
+    handler.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i)
+      if (caught_[i]) ::sigaction(kQuitSignals[i], &handler, nullptr);
+  }
+
+  ~QuitSignalRelay() {
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    for (std::size_t i = 0; i < std::size(kQuitSignals); ++i)
+      if (caught_[i]) ::sigaction(kQuitSignals[i], &fallback, nullptr);
+    if (!thread_.joinable()) return;
+    quit_signal_pipe = -1;
+    // The thread passes on what came before, reads the end, and stops.
+    ::close(pipe_[1]);
+    thread_.join();
+    ::close(pipe_[0]);
+  }
+  QuitSignalRelay(const QuitSignalRelay&) = delete;
+  QuitSignalRelay& operator=(const QuitSignalRelay&) = delete;
+
+ private:
+  bool caught_[std::size(kQuitSignals)] = {};
+  int pipe_[2] = {-1, -1};
+  std::thread thread_;
+};
+
 int window_scale_for(int width, int height) {
   return std::max(1, std::min(width / kScreenWidth, height / kScreenHeight));
 }
@@ -201,6 +290,7 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int scale) {
     fail("SDL window");
   }
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+  quit_on_signal_ = std::make_unique<QuitSignalRelay>();
   // SDL starts with text input on: an input method in kana mode would then
   // take the menu keys as pre-edit text, and every key would come twice.
   SDL_StopTextInput();
@@ -208,6 +298,7 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int scale) {
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+  quit_on_signal_.reset();
   SDL_StopTextInput();
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(kSubsystems);

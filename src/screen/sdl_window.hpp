@@ -2,6 +2,7 @@
 // The real window: SDL2, software surface, the picture scaled by whole
 // multiples and centred with black bars, presses mapped back to game pixels.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,19 @@ union SDL_Event;
 
 namespace kal {
 
+class QuitSignalRelay;
+
 // The largest whole multiple of 640 x 432 that fits a usable display area of
 // width x height pixels; at least 1.
 int window_scale_for(int width, int height);
 
 // SDL's video, started for as long as the object lives: the program starts it
 // before anything else, so that a machine where no window can be seen stops
-// the program before it touches the game directory.
+// the program before it touches the game directory. SDL's own handlers of
+// SIGINT and SIGTERM stay off: until a window is open those signals end the
+// program as they end any other (a display that never answers keeps SDL
+// waiting in its connection), and then they close the window
+// (SdlWindowBackend).
 class SdlVideo {
  public:
   // Throws std::runtime_error when SDL's video cannot start.
@@ -42,7 +49,8 @@ class SdlWindowBackend final : public Backend {
  public:
   // scale 0: the largest whole scale that fits the display's usable area
   // (window_scale_for); another value forces that scale for the window's
-  // first size.
+  // first size. While the window is open, SIGINT and SIGTERM close it as its
+  // close box does (a quit event), unless they were ignored when it opened.
   // Throws std::runtime_error when no window can be opened.
   explicit SdlWindowBackend(const std::string& title, int scale = 0);
   ~SdlWindowBackend() override;
@@ -77,6 +85,7 @@ class SdlWindowBackend final : public Backend {
   void place_text_input();
 
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<QuitSignalRelay> quit_on_signal_;
   bool native_wait_ = false;  // SDL's driver sleeps until the display sends an event
   unsigned look_interval_ms_ = 0;  // without it: the sleep between two looks for events
   std::vector<InputEvent> pending_;  // arrived, not yet handed to the game

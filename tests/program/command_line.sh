@@ -7,13 +7,6 @@ set -uo pipefail
 kalderon=$1 headless=$2 inspect=$3 version=$4
 source "$(dirname "$0")/common.sh"
 
-# run NAME ARGS...: runs with no display and a game directory that must not
-# be made; leaves status, out and err.
-run() {
-  "$@" >"$work/out" 2>"$work/err"
-  status=$?
-}
-
 check() {  # check WHAT WANT_STATUS OUT_PATTERN ERR_PATTERN (grep -E; "" = empty)
   local what=$1 want=$2 out_re=$3 err_re=$4
   [[ $status -eq $want ]] || fail "$what: status $status, not $want"

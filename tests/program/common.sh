@@ -16,13 +16,68 @@ fail() {
   failures=$((failures + 1))
 }
 
+# run ARGS...: runs the command with its output in $work/out and $work/err,
+# ended after 10 s (status 124) if it does not end by itself; leaves $status.
+run() {
+  timeout 10 "$@" >"$work/out" 2>"$work/err"
+  status=$?
+}
+
+# one_line WHAT STATUS WORDS...: the command of run ended with STATUS, printed
+# nothing on stdout and one line on stderr holding every word.
+one_line() {
+  local what=$1 want=$2 word
+  shift 2
+  [[ $status -eq $want ]] || fail "$what: status $status, not $want: $(head -3 "$work/err")"
+  [[ ! -s $work/out ]] || fail "$what: printed on stdout: $(head -3 "$work/out")"
+  [[ $(wc -l <"$work/err") -eq 1 ]] || fail "$what: not one line on stderr: $(cat "$work/err")"
+  for word in "$@"; do
+    grep -qF -- "$word" "$work/err" || fail "$what: the line does not say $word: $(cat "$work/err")"
+  done
+  echo "$what: $(cat "$work/err")"
+}
+
+# start_xvfb ARGS...: a virtual X server of its own in the background as
+# $helper, its display (":N") in $display; its messages in $work/xvfb.log.
+start_xvfb() {
+  local i
+  Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
+  helper=$!
+  for ((i = 0; i < 100; i++)); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+  done
+  display=:$(head -1 "$work/display")
+}
+
+# A listing of DIR: each file's path and checksum.
+listing() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum); }
+
+# start_game DIR: starts kalderon ($kalderon) on DIR in the background as $pid
+# on SDL's dummy video driver and waits until the game has begun: its play
+# log, appended at each start, has grown. Its standard error is in $game_err.
+game_err=$work/err
+start_game() {
+  local before i
+  before=$(stat -c %s "$1/RECORD.DAT" 2>/dev/null || echo 0)
+  KALDERON_DIR=$1 SDL_VIDEODRIVER=dummy "$kalderon" >/dev/null 2>"$game_err" &
+  pid=$!
+  for ((i = 0; i < 600; i++)); do
+    (($(stat -c %s "$1/RECORD.DAT" 2>/dev/null || echo 0) > before)) && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "$1: the game did not start: $(cat "$game_err")"
+  return 1
+}
+
 # close WHAT: ends the game started in the background as $pid the way the
-# window's close box does (SDL turns SIGTERM into a quit) and checks that it
-# ended with status 0; its standard error is in $work/err.
+# window's close box does (SIGTERM comes as a quit) and checks that it ended
+# with status 0; its standard error is in $game_err.
 close() {
   kill -TERM "$pid"
   wait "$pid"
   local status=$?
   pid=
-  [[ $status -eq 0 ]] || fail "$1: status $status after the close: $(cat "$work/err")"
+  [[ $status -eq 0 ]] || fail "$1: status $status after the close: $(cat "$game_err")"
 }

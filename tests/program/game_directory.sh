@@ -9,21 +9,10 @@ set -uo pipefail
 kalderon=$1 data=$2
 source "$(dirname "$0")/common.sh"
 
-# A listing of DIR: each file's path and checksum.
-listing() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum); }
-
-# play DIR: starts kalderon on DIR, waits until the game has begun (its play
-# log written), closes it and checks that it ended with status 0.
+# play DIR: starts kalderon on DIR, waits until the game has begun, closes it
+# and checks that it ended with status 0.
 play() {
-  KALDERON_DIR=$1 SDL_VIDEODRIVER=dummy "$kalderon" >"$work/out" 2>"$work/err" &
-  pid=$!
-  local i
-  for ((i = 0; i < 600; i++)); do
-    [[ -s $1/RECORD.DAT ]] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [[ -s $1/RECORD.DAT ]] || fail "$1: the game did not start: $(cat "$work/err")"
+  start_game "$1" || return
   sleep 0.5
   close "$1"
 }

@@ -67,13 +67,7 @@ SDL_VIDEODRIVER=dummy "$prefix/bin/kalderon-headless" --dir "$work/reference" --
   --out "$work/shots" || fail "kalderon-headless did not play the town"
 
 if command -v Xvfb >/dev/null && command -v xwd >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 2100x1400x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  helper=$!
-  for ((i = 0; i < 100; i++)); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-  done
-  display=:$(head -1 "$work/display")
+  start_xvfb -screen 0 2100x1400x24
   home=$work/home
   mkdir -p "$home"
 

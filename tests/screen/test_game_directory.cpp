@@ -28,6 +28,9 @@ TEST(GameDirectory, KalderonDirElseTheDataHomeElseHome) {
       {std::nullopt, std::nullopt, "/home/p", "/home/p/.local/share/kalderon"},
       {"", "", "/home/p", "/home/p/.local/share/kalderon"},
       {"rel", "/data", "/home/p", "rel"},
+      // A relative XDG_DATA_HOME is no place: as if unset.
+      {std::nullopt, "relative/dir", "/home/p", "/home/p/.local/share/kalderon"},
+      {std::nullopt, "~/data", "/home/p", "/home/p/.local/share/kalderon"},
   };
   for (const Case& c : cases) {
     test::ScopedEnvironment env;
@@ -81,7 +84,8 @@ class PrepareGameDir : public ::testing::Test {
 TEST_F(PrepareGameDir, AMissingDirectoryIsMadeWithACopyOfTheShippedDataBesideTheProgram) {
   for (const fs::path& program : {installed, built}) {
     const fs::path dir = root / "home" / program.parent_path().filename() / ".local/share/kalderon";
-    EXPECT_EQ(prepare_game_dir(dir, program), "");
+    GameDirLock lock;
+    EXPECT_EQ(prepare_game_dir(dir, program, lock), "");
     const fs::path shipped = program.parent_path().filename() == "bin" ? root / "inst/share/kalderon"
                                                                         : root / "build/share/kalderon";
     EXPECT_EQ(find_shipped_data(program), shipped);
@@ -100,7 +104,8 @@ TEST_F(PrepareGameDir, AnExistingDirectoryIsThePlayersAndStaysAsItIs) {
   write(dir / "RPGBGM/1-CITY.MID", "MThd");
   const auto before = contents(dir);
   for (const fs::path& spelled : {dir, fs::path(dir.string() + "/")}) {
-    EXPECT_EQ(prepare_game_dir(spelled, installed), "");
+    GameDirLock lock;
+    EXPECT_EQ(prepare_game_dir(spelled, installed, lock), "");
     EXPECT_EQ(contents(dir), before);
   }
 }
@@ -121,11 +126,44 @@ TEST_F(PrepareGameDir, WhatCannotBeDoneIsOneLineNamingThePath) {
   };
   for (const Case& c : cases) {
     const auto before = contents(root);
-    const std::string said = prepare_game_dir(c.dir, c.program);
+    GameDirLock lock;
+    const std::string said = prepare_game_dir(c.dir, c.program, lock);
+    EXPECT_FALSE(lock.held());
     EXPECT_EQ(said.find('\n'), std::string::npos) << said;
     for (const std::string& part : c.says) EXPECT_NE(said.find(part), std::string::npos) << said << " / " << part;
     EXPECT_EQ(contents(root), before) << said;  // nothing made, no temporary left
   }
+}
+
+// The directory prepare_game_dir made or found is held by its lock, made or
+// found, from then on: another lock (another process, or another object here)
+// is refused with one line naming it, and gets it once the first is dropped.
+TEST_F(PrepareGameDir, TheDirectoryIsLockedFromTheMomentItIsThere) {
+  write(root / "existing/KAL95-U.DAT", "the player's save");
+  for (const fs::path& dir : {root / "new/game", root / "existing"}) {
+    GameDirLock first;
+    ASSERT_EQ(prepare_game_dir(dir, installed, first), "");
+    EXPECT_TRUE(first.held());
+    const auto before = contents(dir);
+
+    GameDirLock second;
+    const std::string said = prepare_game_dir(dir, installed, second);
+    EXPECT_FALSE(second.held());
+    EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+    EXPECT_NE(said.find("\"" + dir.string() + "\" is in use"), std::string::npos) << said;
+    EXPECT_EQ(second.take(dir), said);
+    EXPECT_EQ(contents(dir), before);
+
+    GameDirLock moved = std::move(first);  // the lock goes with the object
+    EXPECT_NE(second.take(dir), "");
+    moved.release();
+    EXPECT_EQ(second.take(dir), "");
+    EXPECT_TRUE(second.held());
+  }
+  // A directory that cannot be opened is no lock, and no refusal.
+  GameDirLock none;
+  EXPECT_EQ(none.take(root / "nowhere"), "");
+  EXPECT_FALSE(none.held());
 }
 
 TEST(WindowScale, TheLargestWholeMultipleOf640By432ThatFits) {

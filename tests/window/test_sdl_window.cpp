@@ -5,11 +5,14 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "screen/sdl_window.hpp"
@@ -409,6 +412,53 @@ TEST_F(WindowTest, EmptyPollsBlockNowAndThenUntilAnEventComes) {
   int keys = 0;
   for (const auto& e : pump()) keys += e.kind == Kind::Key && e.key == 'x';
   EXPECT_EQ(keys, 1);
+}
+
+sighandler_t disposition(int sig) {
+  struct sigaction now {};
+  ::sigaction(sig, nullptr, &now);
+  return now.sa_handler;
+}
+
+// SIGINT and SIGTERM close the open window as its close box does: a quit,
+// which ends a wait in progress at once. A signal ignored when the window
+// opened stays ignored, and once the window is gone both act as the system's
+// defaults again (as they do before it opens: SDL's own handlers are off).
+TEST_F(WindowTest, SignalsCloseTheOpenWindowAndOnlyIt) {
+  open(1);
+  for (int i = 0; i < 5; ++i) {  // the events of the window's opening
+    pump();
+    SDL_Delay(20);
+  }
+  for (int sig : {SIGINT, SIGTERM}) {
+    std::thread later([sig] {
+      SDL_Delay(200);
+      ::kill(::getpid(), sig);
+    });
+    const Uint64 t0 = SDL_GetTicks64();
+    std::vector<InputEvent> quits;
+    // Waits of ten seconds each, ended by the quit.
+    while (quits.empty() && SDL_GetTicks64() - t0 < 15000) {
+      win->idle_wait(10 * kWaitPollsPerSecond);
+      quits = pump_kind(Kind::Quit);
+    }
+    later.join();
+    EXPECT_EQ(quits.size(), 1u) << sig;
+    EXPECT_LT(SDL_GetTicks64() - t0, 2000u) << sig;
+  }
+  win.reset();
+  EXPECT_EQ(disposition(SIGINT), SIG_DFL);
+  EXPECT_EQ(disposition(SIGTERM), SIG_DFL);
+
+  ::signal(SIGINT, SIG_IGN);
+  open(1);
+  EXPECT_EQ(disposition(SIGINT), SIG_IGN);
+  ::kill(::getpid(), SIGINT);
+  SDL_Delay(100);
+  EXPECT_TRUE(pump_kind(Kind::Quit).empty());
+  win.reset();
+  EXPECT_EQ(disposition(SIGINT), SIG_IGN);
+  ::signal(SIGINT, SIG_DFL);
 }
 
 }  // namespace
