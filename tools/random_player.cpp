@@ -228,6 +228,7 @@ class Player {
 
   // A game started (or ended): a new start is a change of place.
   void attach(Game* g) {
+    if (game_) draws_ += game_->rng.draws(), rng_state_ = game_->rng.state();
     game_ = g;
     last_ = Reach::count;
     if (g) g->reach_watch = [this](Reach r) {
@@ -344,6 +345,12 @@ class Player {
       out += std::string(name) + "=" + std::to_string(reached_[static_cast<std::size_t>(i)]);
     }
     return out;
+  }
+
+  // The generator's draws over every start of the game, and its state at the
+  // last end: one draw more or fewer anywhere the run went changes them.
+  std::string draws() const {
+    return std::to_string(draws_) + " (the generator's state at the end " + std::to_string(rng_state_) + ")";
   }
 
   void note_restart() { played_ << "close\n", played_.flush(); }
@@ -512,21 +519,21 @@ class Player {
   // The cell event of a content code as the report names it.
   static Reach cell_event_of(int code) {
     switch (code) {
-      case 3: return Reach::cell_pit;
-      case 4: return Reach::cell_spinner;
-      case 5: return Reach::cell_nullification;
-      case 6: return Reach::cell_darkness;
-      case 7: return Reach::cell_stairs_up;
-      case 8: return Reach::cell_stairs_down;
-      case 9: return Reach::cell_teleporter;
-      case 14: return Reach::cell_fountain;
-      case 21: return Reach::cell_fixed_fight;
-      case 40: return Reach::cell_poison_fog;
-      case 41: return Reach::cell_light;
-      case 42: return Reach::cell_smell;
-      case 43: return Reach::cell_power;
-      case 44: return Reach::cell_dizziness;
-      case 50: return Reach::cell_final;
+      case content::pit: return Reach::cell_pit;
+      case content::spinner: return Reach::cell_spinner;
+      case content::nullification: return Reach::cell_nullification;
+      case content::darkness: return Reach::cell_darkness;
+      case content::stairs_up: return Reach::cell_stairs_up;
+      case content::stairs_down: return Reach::cell_stairs_down;
+      case content::teleporter: return Reach::cell_teleporter;
+      case content::fountain: return Reach::cell_fountain;
+      case content::fixed_fight: return Reach::cell_fixed_fight;
+      case content::poison_fog: return Reach::cell_poison_fog;
+      case content::light: return Reach::cell_light;
+      case content::smell: return Reach::cell_smell;
+      case content::power: return Reach::cell_power;
+      case content::dizziness: return Reach::cell_dizziness;
+      case content::final_cell: return Reach::cell_final;
       default: return Reach::count;
     }
   }
@@ -677,6 +684,8 @@ class Player {
   std::string pending_;
   long events_ = 0;
   std::array<long, reach_count> reached_{};
+  unsigned long long draws_ = 0;
+  std::uint32_t rng_state_ = 0;
   Reach last_ = Reach::count;  // the screen or event noted last
   bool camping_for_spells_ = false;  // --goal: the camp was made to cast
   long saves_ = 0, explored_ = 0, logs_ = 0, rankings_ = 0;
@@ -698,7 +707,7 @@ class Player {
 };
 
 int usage() {
-  std::cerr << "usage: kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [CHECKS]\n"
+  std::cerr << "usage: kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [--goal] [CHECKS]\n"
                "       kalderon-headless --replay SCRIPT --dir DIR [--out OUTDIR] [CHECKS]\n"
                "CHECKS: [--hang-seconds S (20)] [--hang-cpu-seconds S (off)] [--stuck-events N (5000)]\n";
   return 2;
@@ -869,7 +878,8 @@ int random_play_main(int argc, char** argv) {
   std::cout << "events played: " << events << "\n"
             << "checked: " << player.summary() << ", " << restarts << " starts, " << files.faults_fired()
             << " write faults\n"
-            << "reached: " << player.reached() << "\n";
+            << "reached: " << player.reached() << "\n"
+            << "draws: " << player.draws() << "\n";
   if (!failure.empty()) {
     std::cerr << "kalderon-headless: " << failure << "\n";
     write_bytes(o.out / "failure.txt", failure + "\n");

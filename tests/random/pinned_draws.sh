@@ -11,8 +11,10 @@
 #
 # Each run pins every file of its final game directory that it created or
 # changed (unchanged ones are not listed; a file it removed is listed as
-# "gone"), its end shot (end.png, end.txt) and the count of each screen and
-# cell event it reached (the "reached:" line kalderon-headless prints).
+# "gone"), its end shot (end.png, end.txt), the count of each screen and
+# cell event it reached and the count of the generator's draws with its
+# state at the end (the "reached:" and "draws:" lines kalderon-headless
+# prints).
 #
 # After a change that is meant to alter the draws (or what the runs write),
 # pin again with --update, or through ctest:
@@ -86,8 +88,9 @@ current=$(
       END { for (f in before) if (!(f in seen)) print "gone  " run "/" f }' \
       "$work/$run/start.sums" "$work/$run/game.sums" | LC_ALL=C sort -k2
     (cd "$out" && sha256sum end.png end.txt) | sed "s|  |  $run/|"
-    # What the run reached (a run that stops reaching something shows here).
-    grep '^reached:' "$work/$run/stdout" | sha256sum | sed "s|  -|  $run/reached|"
+    # What the run reached (a run that stops reaching something shows here)
+    # and the generator's draws (one more or fewer anywhere shows here).
+    grep -E '^(reached|draws):' "$work/$run/stdout" | sha256sum | sed "s|  -|  $run/counts|"
   done <<<"$RUNS"
 )
 
