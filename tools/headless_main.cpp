@@ -44,7 +44,7 @@ const char* const kUsage =
     "usage: kalderon-headless --dir DIR --script FILE --out OUTDIR [--kill-at-write NAME:N]\n"
     "       kalderon-headless --backend sdl [--loops N] [--seconds S] [--scale S] [--idle SECONDS]\n"
     "                         [--idle-script FILE] [--pause-percent P] --dir DIR --script FILE --out OUTDIR\n"
-    "       kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [CHECKS]\n"
+    "       kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [--goal] [CHECKS]\n"
     "       kalderon-headless --replay SCRIPT --dir DIR [--out OUTDIR] [CHECKS]\n"
     "       kalderon-headless --help | --version\n";
 
@@ -70,6 +70,8 @@ void print_help() {
          "                          --scale S (2), the window sleeping --pause-percent P of\n"
          "                          the game's pauses, then --idle SECONDS at the town menu\n"
          "  --random SEED           play N random events and check the game's files after each\n"
+         "                          (--faults: writes fail now and then; --goal: walk towards\n"
+         "                          what the run has not reached yet)\n"
          "  --replay SCRIPT         play a script with the checks of the random player\n"
          "  CHECKS                  [--hang-seconds S (20)] [--hang-cpu-seconds S (off)]\n"
          "                          [--stuck-events N (5000)]\n"

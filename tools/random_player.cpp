@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -26,6 +27,7 @@
 #include "files/play_log.hpp"
 #include "files/save_file.hpp"
 #include "files/wide_values.hpp"
+#include "floor/floor_encoding.hpp"
 #include "game/game.hpp"
 #include "inspect/file_checks.hpp"
 #include "party/ranking_writer.hpp"
@@ -37,6 +39,7 @@
 #include "screen/runtime.hpp"
 #include "screen/scripted_faults.hpp"
 #include "screen/window_closed.hpp"
+#include "state/encodings.hpp"
 #include "state/game_error.hpp"
 #include "state/sjis.hpp"
 #include "stuck_watch.hpp"
@@ -213,6 +216,7 @@ struct Options {
   long events = 3000;
   fs::path dir, out;
   bool faults = false;
+  bool goal = false;  // --goal: walk towards what is not reached yet
   int hang_seconds = kHangSeconds;  // no input wait for this long is a hang
   int hang_cpu_seconds = 0;  // nor for this much processor time of the game (0: not judged)
   long stuck_events = kStuckEvents;  // events on at most two screens before the escape set
@@ -225,7 +229,13 @@ class Player {
 
   // A game started (or ended): a new start is a change of place.
   void attach(Game* g) {
+    if (game_) draws_ += game_->rng.draws(), rng_state_ = game_->rng.state();
     game_ = g;
+    last_ = Reach::count;
+    if (g) g->reach_watch = [this](Reach r) {
+      ++reached_[static_cast<std::size_t>(r)];
+      last_ = r;
+    };
     fill_cache_.reset();
     stuck_.restart();
   }
@@ -323,6 +333,25 @@ class Player {
       if (inspect::FileCheck c = inspect::check_ranking_file(to); !c.ok)
         pending_ = name + " fails check-ranking: " + verdict(c);
     }
+  }
+
+  // Each screen and cell event with the times the run reached it, zeros
+  // included: "name=N name=N ...".
+  std::string reached() const {
+    std::string out;
+    for (int i = 0; i < reach_count; ++i) {
+      const std::string_view name = reach_name(static_cast<Reach>(i));
+      if (name.empty()) continue;
+      if (!out.empty()) out += ' ';
+      out += std::string(name) + "=" + std::to_string(reached_[static_cast<std::size_t>(i)]);
+    }
+    return out;
+  }
+
+  // The generator's draws over every start of the game, and its state at the
+  // last end: one draw more or fewer anywhere the run went changes them.
+  std::string draws() const {
+    return std::to_string(draws_) + " (the generator's state at the end " + std::to_string(rng_state_) + ")";
   }
 
   void note_restart() { played_ << "close\n", played_.flush(); }
@@ -440,6 +469,122 @@ class Player {
     add.push_back(key_event(key::enter));
   }
 
+  bool unreached(Reach r) const { return reached_[static_cast<std::size_t>(r)] == 0; }
+  bool camp_spells_unreached() const {
+    return unreached(Reach::camp_spell_first_school) || unreached(Reach::camp_spell_second_school);
+  }
+
+  // --goal: three events in four, a key towards what the run has not reached
+  // yet: from the town menu into the labyrinth (or the shop while its buy or
+  // sell screen is unreached), through the entrance and out of the camp, and
+  // in the exploration a step towards the nearest cell of an event kind not
+  // reached (or the mystery shop). False leaves the event to chance.
+  bool goal_input(std::vector<ScriptEvent>& add) {
+    if (one_in(4)) return false;
+    int k = 0;
+    switch (last_) {
+      case Reach::town:
+        if (game_->party_table[pt::current_floor] > 0) k = '8';
+        else k = (unreached(Reach::shop_buy) || unreached(Reach::shop_sell)) && one_in(2) ? '2' : '7';
+        break;
+      case Reach::shop:
+        k = unreached(Reach::shop_buy) ? '1' : (unreached(Reach::shop_sell) ? '2' : 0);
+        break;
+      case Reach::labyrinth_entrance:
+        k = '0';
+        break;
+      case Reach::camp:
+        // A camp made for the spells: "1" (the member menu, the first
+        // member, its casting, the first school, its first spell). Any other
+        // camp is left.
+        k = camping_for_spells_ && camp_spells_unreached() ? '1' : '0';
+        break;
+      case Reach::exploration:
+        // Camp now and then while a school's camp spell is unreached.
+        camping_for_spells_ = camp_spells_unreached() && one_in(10);
+        k = camping_for_spells_ ? 'Z' : step_towards_goal();
+        break;
+      case Reach::fight:
+        // Fight or accept ("1"), cast ("2": then a school and a spell), flee
+        // ("6"): deep fights left to chance last thousands of events.
+        k = "1126"[below(4)];
+        break;
+      default:
+        break;
+    }
+    if (k == 0) return false;
+    add.push_back(key_event(k));
+    return true;
+  }
+
+  // The cell event of a content code as the report names it.
+  static Reach cell_event_of(int code) {
+    switch (code) {
+      case content::pit: return Reach::cell_pit;
+      case content::spinner: return Reach::cell_spinner;
+      case content::nullification: return Reach::cell_nullification;
+      case content::darkness: return Reach::cell_darkness;
+      case content::stairs_up: return Reach::cell_stairs_up;
+      case content::stairs_down: return Reach::cell_stairs_down;
+      case content::teleporter: return Reach::cell_teleporter;
+      case content::fountain: return Reach::cell_fountain;
+      case content::fixed_fight: return Reach::cell_fixed_fight;
+      case content::poison_fog: return Reach::cell_poison_fog;
+      case content::light: return Reach::cell_light;
+      case content::smell: return Reach::cell_smell;
+      case content::power: return Reach::cell_power;
+      case content::dizziness: return Reach::cell_dizziness;
+      case content::final_cell: return Reach::cell_final;
+      default: return Reach::count;
+    }
+  }
+
+  // The key of the first step of a shortest walk (turns, forward, door key)
+  // to the nearest goal cell, or 0. The walk keeps off rock; the stairs, which
+  // leave the floor, are goals only when the floor holds no other.
+  int step_towards_goal() const {
+    const int k = step_towards_goal(false);
+    return k != 0 ? k : step_towards_goal(true);
+  }
+  int step_towards_goal(bool stairs) const {
+    const GameTables& t = *game_;
+    if (t.game_state[gs::bonus_labyrinth_floor] != 0) return 0;
+    const Position at = unpack_position(t.party_table[pt::party_position]);
+    const auto code = [&](int x, int y, int l) { return value_code(static_cast<int>(t.floor_map(x, y, l))); };
+    // The edge of cell (x, y) in direction d, stored as Floor::edge finds it.
+    const auto edge = [&](int x, int y, int d) {
+      return code(wrap20(x + (d == 1)), wrap20(y + (d == 0)), d % 2 == 0 ? layer::south : layer::west);
+    };
+    const bool shop = t.game_state[gs::mystery_shop_kind] != 0 && unreached(Reach::mystery_shop);
+    const auto goal = [&](int x, int y) {
+      if (x == at.x && y == at.y) return false;
+      const Reach r = cell_event_of(code(x, y, layer::content));
+      if (r == Reach::cell_stairs_up || r == Reach::cell_stairs_down) return stairs && unreached(r);
+      if (r != Reach::count) return unreached(r);
+      return shop && x == t.game_state[gs::mystery_shop_x] && y == t.game_state[gs::mystery_shop_y];
+    };
+    std::array<int, floor_size * floor_size> first{};  // the first step's direction + 1 (0: not seen)
+    std::vector<int> queue{cell_index(at.x, at.y)};
+    first[queue[0]] = 5;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+      const int x = queue[i] / floor_size, y = queue[i] % floor_size;
+      if (goal(x, y)) {
+        const int d = first[queue[i]] - 1;
+        if (d != at.facing) return "0624"[(d - at.facing + 4) % 4];  // right, around, left
+        return see_edge(edge(at.x, at.y, d), d) == EdgeSight::open ? '8' : '9';
+      }
+      if (code(x, y, layer::content) == content::rock) continue;
+      for (int d = 0; d < 4; ++d) {
+        if (see_edge(edge(x, y, d), d) == EdgeSight::wall) continue;
+        const int n = cell_index(wrap20(x + facing_dx[static_cast<std::size_t>(d)]), wrap20(y + facing_dy[static_cast<std::size_t>(d)]));
+        if (first[n] != 0) continue;
+        first[n] = first[queue[i]] == 5 ? d + 1 : first[queue[i]];
+        queue.push_back(n);
+      }
+    }
+    return 0;
+  }
+
   bool releasable(const ScriptEvent& e) const {
     if (e.kind == ScriptEvent::Kind::Click) return backend_.clicks_on();
     if (e.kind == ScriptEvent::Kind::Line || e.kind == ScriptEvent::Kind::Text) return backend_.text_on();
@@ -481,6 +626,7 @@ class Player {
       return;
     }
     burst_ = 0;
+    if (o_.goal && !backend_.text_on() && goal_input(add)) return;
     if (one_in(kCloseOneIn)) {
       ScriptEvent c;
       c.kind = ScriptEvent::Kind::Close;
@@ -538,6 +684,11 @@ class Player {
   Game* game_ = nullptr;
   std::string pending_;
   long events_ = 0;
+  std::array<long, reach_count> reached_{};
+  unsigned long long draws_ = 0;
+  std::uint32_t rng_state_ = 0;
+  Reach last_ = Reach::count;  // the screen or event noted last
+  bool camping_for_spells_ = false;  // --goal: the camp was made to cast
   long saves_ = 0, explored_ = 0, logs_ = 0, rankings_ = 0;
   long long check_ms_ = 0;
   bool first_ = true;
@@ -557,7 +708,7 @@ class Player {
 };
 
 int usage() {
-  std::cerr << "usage: kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [CHECKS]\n"
+  std::cerr << "usage: kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [--goal] [CHECKS]\n"
                "       kalderon-headless --replay SCRIPT --dir DIR [--out OUTDIR] [CHECKS]\n"
                "CHECKS: [--hang-seconds S (20)] [--hang-cpu-seconds S (off)] [--stuck-events N (5000)]\n";
   return 2;
@@ -578,8 +729,8 @@ int random_play_main(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--faults") {
-      o.faults = true;
+    if (a == "--faults" || a == "--goal") {
+      (a == "--faults" ? o.faults : o.goal) = true;
       continue;
     }
     if (i + 1 >= argc) return usage();
@@ -633,7 +784,7 @@ int random_play_main(int argc, char** argv) {
 
   std::ofstream played(o.random ? o.out / "played.script" : fs::path("/dev/null"), std::ios::trunc);
   if (o.random) played << "# kalderon-headless --random " << o.seed << " --events " << o.events
-                       << (o.faults ? " --faults" : "") << "\n";
+                       << (o.faults ? " --faults" : "") << (o.goal ? " --goal" : "") << "\n";
   HeadlessBackend backend(std::move(script));
   ManualClock clock(LocalTime{2026, 12, 1, 10, 0, 0});
   PosixFileSystem posix;
@@ -732,7 +883,9 @@ int random_play_main(int argc, char** argv) {
   const long events = o.random ? player.events() : static_cast<long>(backend.position());
   std::cout << "events played: " << events << "\n"
             << "checked: " << player.summary() << ", " << restarts << " starts, " << files.faults_fired()
-            << " write faults\n";
+            << " write faults\n"
+            << "reached: " << player.reached() << "\n"
+            << "draws: " << player.draws() << "\n";
   if (!failure.empty()) {
     std::cerr << "kalderon-headless: " << failure << "\n";
     write_bytes(o.out / "failure.txt", failure + "\n");

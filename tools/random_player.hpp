@@ -1,12 +1,14 @@
 #pragma once
 // The random player of kalderon-headless:
-//   kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [CHECKS]
+//   kalderon-headless --random SEED --events N --dir DIR [--out OUTDIR] [--faults] [--goal] [CHECKS]
 //   kalderon-headless --replay SCRIPT --dir DIR [--out OUTDIR] [CHECKS]
 //   CHECKS: [--hang-seconds S] [--stuck-events N]
 // --random plays the real game in DIR with N random events (keys, clicks on
 // the screen's buttons and anywhere, typed lines, bursts, moves of the
 // virtual clock across midnight and a year's end, window closes after which
-// the game starts again in DIR; with --faults failing writes), and checks the
+// the game starts again in DIR; with --faults failing writes; with --goal
+// most events go towards the screens, cell events and spells the run has
+// not reached yet), and checks the
 // game after every event: never the unexpected-error screen, never the data
 // error screen, no table cell NaN or infinite. Each file the game completes
 // is checked as kalderon-inspect's check commands check it, by the same
@@ -21,7 +23,9 @@
 // It writes what it played as OUTDIR/played.script (an ordinary script: the
 // normal --script mode replays it), and on a finding OUTDIR/failure.txt and
 // the shot OUTDIR/end.{txt,png}. --replay plays a script with the same
-// checks (scripts/shrink uses it). Prints "events played: N"; exit status 0
+// checks (scripts/shrink uses it). Prints "events played: N", what it
+// checked, and "reached: NAME=N ..." (each screen and cell event the game
+// noted through Game::reach_watch, and how often); exit status 0
 // without a finding, 1 with one, 2 on bad arguments.
 namespace kal {
 int random_play_main(int argc, char** argv);

@@ -20,7 +20,29 @@
 
 namespace kal {
 
+namespace {
+
+// The screen a place opens, for note_reach (Reach::count: none).
+Reach screen_of(Place p) {
+  switch (p) {
+    case Place::Town:
+    case Place::TownMusic: return Reach::town;
+    case Place::Pub: return Reach::pub;
+    case Place::Shop: return Reach::shop;
+    case Place::Hotel: return Reach::hotel;
+    case Place::Temple: return Reach::temple;
+    case Place::Castle: return Reach::castle;
+    case Place::Guild: return Reach::guild;
+    case Place::LabyrinthEntrance: return Reach::labyrinth_entrance;
+    case Place::StartFight: return Reach::fight;
+    default: return Reach::count;
+  }
+}
+
+}  // namespace
+
 Place run_place(Game& game, Place place) {
+  if (const Reach r = screen_of(place); r != Reach::count) note_reach(game, r);
   switch (place) {
     case Place::StartUp:
       return start_up(game);

@@ -192,11 +192,13 @@ void treasure_chest(Game& g, Fight& f) {
     return;
   }
   const int trap = roll_chest_trap(g.rng, to_int32(f.reward_class));
+  note_reach(g, Reach::chest);
   if (trap == gold_only_chest) {
     chest_gold(g, f);
     return;
   }
   f.chest_trap = trap;
+  note_reach(g, chest_reach(trap));
   clear_chest_rows(g, 0, 16, 4, 75);
   const int size = party_size(g);
   for (int p = 1; p <= size; ++p) g.game_state[gs::identify_tried(p)] = 0;

@@ -53,6 +53,7 @@ ActionEnd command_done(Game& g, int m) {
 ActionEnd fight_cast_spell(Game& g, Fight& f) {
   const int m = f.acting_index;
   const float s = g.member_record(m, mr::combat_spell);
+  note_reach(g, s > 30 ? Reach::fight_spell_second_school : Reach::fight_spell_first_school);
   const bool miracle = g.spell_table(s, spl::effect_type) == cast_miracle_effect;
   if (miracle) member_casts_miracle(g, f);
   g.game_state[gs::current_character] = static_cast<float>(party_member_slot(g, m + 1));

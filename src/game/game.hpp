@@ -3,6 +3,7 @@
 // Procedures are functions on it; screens that jump are places (place.hpp).
 #include <functional>
 
+#include "game/reach.hpp"
 #include "screen/runtime.hpp"
 #include "state/game_tables.hpp"
 #include "state/rng.hpp"
@@ -37,6 +38,9 @@ class Game : public GameTables {
   // Called with each banner step as it is drawn (tests follow the start-up's
   // progress with it).
   std::function<void(int step)> banner_watch;
+  // Called with each screen and cell event as it is reached (the
+  // reliability runners count them; see note_reach).
+  std::function<void(Reach)> reach_watch;
   // The labyrinth's own count of the floor the party is on: the town sets 1
   // for a new expedition, current_floor for a resumed one.
   float entry_floor = 0;
@@ -71,5 +75,10 @@ class Game : public GameTables {
 // mouse_x and mouse_y, mouse_clicked 1. Nothing else; each wait switches the
 // event on again for itself.
 void mouse_click_handler(Game& g, int x, int y);
+
+// Tells reach_watch, when set, that `r` is reached. Nothing else.
+inline void note_reach(const Game& g, Reach r) {
+  if (g.reach_watch) g.reach_watch(r);
+}
 
 }  // namespace kal

@@ -28,6 +28,7 @@ void flush_keys(Runtime& rt) {
 }  // namespace
 
 Place party_wiped(Game& g) {
+  note_reach(g, Reach::party_wiped);
   Runtime& rt = g.rt;
   rt.cls();
   rt.colour(6);

@@ -88,6 +88,7 @@ float turned_position(float p, int k) {
 }
 
 Place exploration_input(Game& g) {
+  note_reach(g, Reach::exploration);
   for (;;) {
     const int k = g.auto_walk == 1 ? '8' : wait_for_command_key(g);
     g.input_key = k;

@@ -47,35 +47,53 @@ void party_panel(Game& g) {
 Place run_cell_event(Game& g) {
   switch (g.cell_code) {
     case content::rock:
+      note_reach(g, Reach::cell_rock);
       return place_after_cell_event(lost_in_rock_event(g));
     case content::pit:
+      note_reach(g, Reach::cell_pit);
       return place_after_cell_event(pit_event(g));
     case content::nullification:
+      note_reach(g, Reach::cell_nullification);
       return place_after_cell_event(nullification_cell_event(g));
     case content::stairs_up:
+      note_reach(g, Reach::cell_stairs_up);
       return stairs_up_event(g);
     case content::stairs_down:
+      note_reach(g, Reach::cell_stairs_down);
       return stairs_down_event(g);
     case content::fountain:
+      note_reach(g, Reach::cell_fountain);
       return place_after_cell_event(fountain_event(g));
     case content::fight_kind_4:
     case content::room_fight:
       return kind4_fight(g);
     case content::fixed_fight:
+      note_reach(g, Reach::cell_fixed_fight);
       return kind3_fight(g);
     case content::poison_fog:
+      note_reach(g, Reach::cell_poison_fog);
       return place_after_cell_event(poison_fog_event(g));
     case content::light:
+      note_reach(g, Reach::cell_light);
       return place_after_cell_event(mysterious_light_event(g));
     case content::smell:
-      if (g.party_table[pt::party_size] > 1) return place_after_cell_event(strange_smell_event(g));
+      if (g.party_table[pt::party_size] > 1) {
+        note_reach(g, Reach::cell_smell);
+        return place_after_cell_event(strange_smell_event(g));
+      }
       return Place::EncounterRoll;
     case content::power:
+      note_reach(g, Reach::cell_power);
       return place_after_cell_event(strange_power_event(g));
     case content::dizziness:
+      note_reach(g, Reach::cell_dizziness);
       return place_after_cell_event(dizziness_event(g));
     case content::final_cell:
+      note_reach(g, Reach::cell_final);
       return place_after_cell_event(deepest_part_reached(g));
+    case content::darkness:
+      note_reach(g, Reach::cell_darkness);
+      return Place::EncounterRoll;
     default:
       return Place::EncounterRoll;
   }
@@ -180,12 +198,16 @@ Place step_top(Game& g) {
 
 Place cell_event_dispatch(Game& g) {
   if (in_bonus_labyrinth(g)) {
-    if (g.cell_code == content::stairs_down) return bonus_exit_event(g);
+    if (g.cell_code == content::stairs_down) {
+      note_reach(g, Reach::cell_bonus_exit);
+      return bonus_exit_event(g);
+    }
     redraw_exploration(g);
     return g.step_taken == 0 ? Place::ExplorationInput : Place::EncounterRoll;
   }
 
   if (g.cell_code == content::spinner && g.step_taken == 1) {
+    note_reach(g, Reach::cell_spinner);
     float& p = g.party_table[pt::party_position];
     p = to_single(INT(static_cast<double>(g.rng.rnd()) * 4) * 10000 + MOD(p, 10000));
   } else if (g.game_state[gs::dizzy] == 1) {
@@ -193,6 +215,7 @@ Place cell_event_dispatch(Game& g) {
   }
   if (g.step_taken == 1 && g.cell_code == content::teleporter) {
     g.step_taken = 0;
+    note_reach(g, Reach::cell_teleporter);
     return place_after_cell_event(teleporter_event(g));
   }
   redraw_exploration(g);

@@ -90,9 +90,18 @@ ShopNext offer_of_kind(ShopVisit& v, int kind) {
   }
 }
 
+// The offer's kind for note_reach.
+Reach offer_reach(const Game& g) {
+  if (g.zone_state[zone::nullification] == 1) return Reach::mystery_lifting;
+  const int kind = to_int32(g.game_state[gs::mystery_shop_kind]);
+  return kind >= 1 && kind <= 6 ? static_cast<Reach>(static_cast<int>(Reach::mystery_offer_1) + kind - 1)
+                                : Reach::mystery_shop;
+}
+
 }  // namespace
 
 Place mystery_shop(Game& g) {
+  note_reach(g, Reach::mystery_shop);
   ShopVisit v{g};
   for (;;) {
     v.shop_list_hidden = 0;
@@ -104,6 +113,7 @@ Place mystery_shop(Game& g) {
     }
     v.shop_member = i;
     shop::clear_shop_box(g.rt);
+    note_reach(g, offer_reach(g));
     ShopNext next = g.zone_state[zone::nullification] == 1
                         ? lifting_offer(v)
                         : offer_of_kind(v, to_int32(g.game_state[gs::mystery_shop_kind]));

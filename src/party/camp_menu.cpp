@@ -238,6 +238,7 @@ void draw_camp_entries(Game& g) {
 }
 
 std::optional<Place> camp_menu(Game& g) {
+  note_reach(g, Reach::camp);
   for (;;) {
     draw_camp(g);
     CampStep step;

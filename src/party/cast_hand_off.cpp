@@ -172,6 +172,7 @@ CastStep effect_multiplier(Game& g, CastState& c) {
 // --- the hand-off -------------------------------------------------------------------
 
 CastStep miracle_hand_off(Game& g, CastState& c) {
+  note_reach(g, c.chosen_spell > 30 ? Reach::camp_spell_second_school : Reach::camp_spell_first_school);
   for (int row = 14; row <= 22; ++row) blanks(g.rt, 0, row, 80);
   g.game_state[gs::miracle_spell] = static_cast<float>(c.chosen_spell);
   MRCH(g);
@@ -190,6 +191,7 @@ CastStep miracle_hand_off(Game& g, CastState& c) {
 }
 
 CastStep spell_hand_off(Game& g, CastState& c) {
+  note_reach(g, c.chosen_spell > 30 ? Reach::camp_spell_second_school : Reach::camp_spell_first_school);
   Runtime& rt = g.rt;
   clear_rows_13_to_23(rt);
   rt.fill_box(1, 235, 639, 431, 0, 0);

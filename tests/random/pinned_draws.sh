@@ -11,7 +11,10 @@
 #
 # Each run pins every file of its final game directory that it created or
 # changed (unchanged ones are not listed; a file it removed is listed as
-# "gone") and its end shot (end.png, end.txt).
+# "gone"), its end shot (end.png, end.txt), the count of each screen and
+# cell event it reached and the count of the generator's draws with its
+# state at the end (the "reached:" and "draws:" lines kalderon-headless
+# prints).
 #
 # After a change that is meant to alter the draws (or what the runs write),
 # pin again with --update, or through ctest:
@@ -25,15 +28,38 @@ update=${KALDERON_REPIN:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# fixture      seed  events  options
+# The first seven runs play at random. The --goal runs walk to what they
+# have not reached (the random player's --goal); together they run every
+# kind of cell event, the mystery shop, the shop's buy and sell screens, a
+# chest's trap roll and spells of both schools in camp and in fights (each
+# run prints what it reached in its stdout).
+# fixture          seed  events  options
 RUNS='
-starting       2     2000    --faults
-town_six       2     2000
-deep_floor     6     2000
-renewal_step   6     2000
-labyrinth_64   6     2000
-full_roster    3     2000    --faults
-version_150    2     2000
+starting           2     2000    --faults
+town_six           2     2000
+deep_floor         6     2000
+renewal_step       6     2000
+labyrinth_64       6     2000
+full_roster        3     2000    --faults
+version_150        2     2000
+town_six           1     2000    --goal
+town_six           2     2000    --goal
+renewal_step       1     1000    --goal
+cell_rock          1     600     --goal
+cell_pit           1     600     --goal
+cell_spinner       1     600     --goal
+cell_nullification 1     600     --goal
+cell_darkness      1     600     --goal
+cell_teleporter    1     600     --goal
+cell_fountain      1     600     --goal
+cell_fixed_fight   1     600     --goal
+cell_poison_fog    1     1000    --goal
+cell_light         1     600     --goal
+cell_smell         1     600     --goal
+cell_power         1     600     --goal
+cell_dizziness     1     600     --goal
+cell_stairs_up     1     600     --goal
+cell_stairs_down   1     600     --goal
 '
 
 # The sha256 of every file under a directory, by name.
@@ -62,6 +88,9 @@ current=$(
       END { for (f in before) if (!(f in seen)) print "gone  " run "/" f }' \
       "$work/$run/start.sums" "$work/$run/game.sums" | LC_ALL=C sort -k2
     (cd "$out" && sha256sum end.png end.txt) | sed "s|  |  $run/|"
+    # What the run reached (a run that stops reaching something shows here)
+    # and the generator's draws (one more or fewer anywhere shows here).
+    grep -E '^(reached|draws):' "$work/$run/stdout" | sha256sum | sed "s|  -|  $run/counts|"
   done <<<"$RUNS"
 )
 

@@ -25,6 +25,14 @@
 //                   10000, pictures off, music on from a folder that is not
 //                   there
 //   version_150     a save of format version 150 (no tail)
+//   cell_KIND       (the save alone) the strong six of deep_floor with a
+//                   hundred million HP each standing on a cell of KIND on
+//                   floor 25,333: rock, pit, spinner, nullification,
+//                   darkness, teleporter, fountain, fixed_fight, poison_fog,
+//                   light, smell, power, dizziness, stairs_up, stairs_down
+//                   (cell_fixture_kinds);
+//                   the first member has spell points of one school alone,
+//                   the first school in every other fixture
 //
 // Expert Mode and the steps counted in a spell-nullification zone live only
 // in game_state and are never saved: a run turns Expert Mode on at the
@@ -197,6 +205,48 @@ inline GameTables renewal_step_state() {
   return t;
 }
 
+// The floor of the cell fixtures: the first labyrinth's floor 25,333 holds
+// a cell of every kind the floors make but the deepest part.
+inline constexpr int cell_events_floor = 25333;
+
+// The cell kinds of the cell fixtures, by fixture name: the party stands on
+// the first such cell of that floor (by x, then y), so the resumed
+// expedition's first step top runs its event (and so does every camp left
+// there).
+inline const std::vector<std::pair<std::string, int>>& cell_fixture_kinds() {
+  static const std::vector<std::pair<std::string, int>> kinds = {
+      {"cell_rock", content::rock},           {"cell_pit", content::pit},
+      {"cell_spinner", content::spinner},     {"cell_nullification", content::nullification},
+      {"cell_darkness", content::darkness},   {"cell_teleporter", content::teleporter},
+      {"cell_fountain", content::fountain},   {"cell_fixed_fight", content::fixed_fight},
+      {"cell_poison_fog", content::poison_fog}, {"cell_light", content::light},
+      {"cell_smell", content::smell},         {"cell_power", content::power},
+      {"cell_dizziness", content::dizziness}, {"cell_stairs_up", content::stairs_up},
+      {"cell_stairs_down", content::stairs_down},
+  };
+  return kinds;
+}
+
+// The strong six with a hundred million HP each on the first cell of
+// content `code` of that floor (the start cell when there is none). The
+// first member has spell points of school `school` (0 or 1) alone, so that
+// its casting goes straight to that school's spells.
+inline GameTables on_cell_state(int code, int school) {
+  GameTables t = strong_party_state();
+  for (int s = 0; s < 6; ++s) set_level(t, s, t.character_wide(s, wide::char_level), 1e8);
+  for (int level = 1; level <= 8; ++level) {
+    t.field(0, fld::max_spell_points(1 - school, level)) = 0;
+    t.field(0, fld::spell_points(1 - school, level)) = 0;
+  }
+  const Floor f = fixture_floor(0, cell_events_floor);
+  Position at{0, f.start_x, f.start_y};
+  for (int x = floor_size - 1; x >= 0; --x)
+    for (int y = floor_size - 1; y >= 0; --y)
+      if (f.content_code(x, y) == code) at = {0, x, y};  // the first by x, then y, is kept
+  place_party(t, cell_events_floor, at, cell_events_floor);
+  return t;
+}
+
 inline GameTables labyrinth_64_state() {
   GameTables t = town_roster_state({{"GARETH", 0, 1, 1}, {"HILDA", 1, 2, 1}, {"IVOR", 2, 2, 1}, {"JUNO", 7, 1, 1}});
   set_party(t, {0, 1, 2, 3});
@@ -346,10 +396,11 @@ struct ReliabilityFixture {
   std::string save;
   std::vector<std::pair<int, int>> explored;  // (labyrinth, group) up to `deepest`
   int deepest = 0;
+  bool save_only = false;  // the save alone: no play log, pictures or tunes
 };
 
 inline std::vector<ReliabilityFixture> reliability_fixtures() {
-  return {
+  std::vector<ReliabilityFixture> fixtures = {
       {"starting", save_file_of_lines(save::starting_save_lines()), {}, 0},
       {"town_six", fixture_save(town_six_state()), {{0, 1}}, 8},
       {"deep_floor", fixture_save(deep_floor_state()), {{0, 1}, {0, 300}, {0, 3000}}, 29999},
@@ -358,13 +409,20 @@ inline std::vector<ReliabilityFixture> reliability_fixtures() {
       {"full_roster", fixture_save(full_roster_state()), {{0, 1}, {0, 2}}, 12},
       {"version_150", version_150_save(), {{0, 1}}, 3},
   };
+  // The first member casts the first school in every other cell fixture.
+  int school = 0;
+  for (const auto& [name, code] : cell_fixture_kinds())
+    fixtures.push_back({name, fixture_save(on_cell_state(code, school++ % 2)), {}, cell_events_floor, true});
+  return fixtures;
 }
 
 // Every file of a fixture directory, by its path in the directory.
 inline std::map<std::string, std::string> reliability_fixture_files(const ReliabilityFixture& f,
                                                                     const std::string& play_log) {
-  std::map<std::string, std::string> files = picture_and_tune_files();
+  std::map<std::string, std::string> files;
   files[std::string(save::save_file_name)] = f.save;
+  if (f.save_only) return files;
+  files.merge(picture_and_tune_files());
   files[std::string(play_log_file_name)] = play_log;
   for (const auto& [labyrinth, group] : f.explored)
     files[explored_file_name_for(10 * group, labyrinth)] = explored_file(labyrinth, group, f.deepest);

@@ -25,6 +25,12 @@ TEST(ReliabilityFixtures, SavesLoadAsMeant) {
   const Floor f = fixture_floor(0, 30000);
   const int dx[] = {0, 1, 0, -1}, dy[] = {1, 0, -1, 0};
   EXPECT_EQ(f.content_code(at.x + dx[at.facing], at.y + dy[at.facing]), 50);
+  // Each cell fixture's party stands on a cell of its kind.
+  const Floor deep = fixture_floor(0, cell_events_floor);
+  for (const auto& [name, code] : cell_fixture_kinds()) {
+    const Position p = unpack_position(on_cell_state(code, 0).party_table[pt::party_position]);
+    EXPECT_EQ(deep.content_code(p.x, p.y), code) << name;
+  }
 }
 
 TEST(ReliabilityFixtures, ExploredFilesAndPlayLogReadBack) {

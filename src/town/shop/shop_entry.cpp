@@ -146,10 +146,12 @@ Place shop_screen(Game& g) {
       choice = member_menu_choice(g, counts);
       switch (choice) {
         case 1:
+          note_reach(g, Reach::shop_buy);
           shop_buy_screen(g);
           counts = member_menu_screen(g, member);
           break;
         case 2:
+          note_reach(g, Reach::shop_sell);
           shop_sell_screen(g);
           counts = member_menu_screen(g, member);
           break;
@@ -157,6 +159,7 @@ Place shop_screen(Game& g) {
           shop_gather_gold(g);
           break;
         case 4:
+          note_reach(g, Reach::shop_identify);
           shop_identify_screen(g);
           counts = member_menu_screen(g, member);
           break;
