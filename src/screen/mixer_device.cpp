@@ -72,10 +72,11 @@ class InstPatchHold {
 // FluidSynth reads a soundfont's samples as OpenMP parallel work, and the
 // OpenMP runtime keeps, for every thread that ran such work, a pool of idle
 // worker threads (one per core less one) as long as that thread lives. Read
-// by the calling thread alone a tune takes as long (measured: 30 to 250 ms,
-// the first one too, as quick or quicker than with the pool on eight cores
-// and on two) and no pool is made. For the calling thread only; nothing is
-// done when no OpenMP runtime is loaded.
+// by the calling thread alone a tune is as quick or quicker (measured on a
+// busy machine: the first tune about 120 ms against 210 with the pool on
+// eight cores, 100 against 120 on two; later ones about 55 against 70) and
+// no pool is made. For the calling thread only; nothing is done when GNU's
+// OpenMP runtime is not loaded.
 void read_without_worker_threads() {
   void* lib = dlopen("libgomp.so.1", RTLD_LAZY | RTLD_NOLOAD);
   if (!lib) return;
@@ -451,6 +452,7 @@ std::unique_ptr<MusicDevice> make_mixer_device() {
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0 ||
       Mix_QuerySpec(&format.frequency, &format.format, &format.channels) == 0) {
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentMusicDevice>();
   }

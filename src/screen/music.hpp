@@ -20,7 +20,10 @@ class MusicDevice {
  public:
   virtual ~MusicDevice() = default;
   // `file` is the tune's path on this system. Returns a handle > 0, or 0
-  // when the file cannot be played.
+  // when the file cannot be played. No call waits for a tune to be read:
+  // the mixer's device answers from the file's first bytes, and a tune that
+  // passes and still cannot be read plays nothing; playing it changes
+  // nothing.
   virtual int load(const std::string& file) = 0;
   virtual void play_once(int handle) = 0;
   virtual bool playing(int handle) = 0;

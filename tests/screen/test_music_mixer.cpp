@@ -22,14 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One track, one note.
-std::string midi_file() {
-  const unsigned char bytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 0x60,
-                                 'M', 'T', 'r', 'k', 0, 0, 0, 12,
-                                 0x00, 0x90, 0x3C, 0x40, 0x60, 0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00};
-  return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
-}
-
 // A wave file the wave reader refuses: its header is right, its sample
 // format is none.
 std::string unknown_format_wave() {
@@ -54,7 +46,7 @@ class MixerTest : public ::testing::Test {
     dir = tmpl;
     std::ofstream(dir / "TUNE.WAV", std::ios::binary) << testing::silent_wave(2000);
     std::ofstream(dir / "SHORT.WAV", std::ios::binary) << testing::silent_wave(300);
-    std::ofstream(dir / "tune.mid", std::ios::binary) << midi_file();
+    std::ofstream(dir / "tune.mid", std::ios::binary) << testing::one_note_midi();
     std::ofstream(dir / "SHORT.MID", std::ios::binary) << short_midi_file();
     std::ofstream(dir / "BROKEN.WAV", std::ios::binary) << "not a tune";
     std::ofstream(dir / "BROKEN.MID", std::ios::binary) << "not a tune";
@@ -231,14 +223,6 @@ TEST_F(MixerTest, CallsMeanTheSameAcrossAClose) {
   EXPECT_EQ(device->loaded(), 0U);
 }
 
-// Every thread of this process: FluidSynth reads a MIDI tune with a pool of
-// worker threads that belongs to the thread reading and lasts as long.
-int process_threads() {
-  int n = 0;
-  for ([[maybe_unused]] const auto& task : fs::directory_iterator("/proc/self/task")) ++n;
-  return n;
-}
-
 // MIDI tunes across many closes of the device, the game's next tune asked for
 // at moments on both sides of each close: the process ends with as many
 // threads as after the first tune (a second thread reading MIDI would have
@@ -256,13 +240,13 @@ TEST_F(MixerTest, MidiTunesAcrossClosesKeepOneSetOfThreads) {
   };
   midi_tune();
   ASSERT_TRUE(within_seconds(closed));
-  const int after_first = process_threads();
+  const int after_first = testing::process_threads();
   for (int silence_ms = 400; silence_ms <= 1100; silence_ms += 60) {
     std::this_thread::sleep_for(std::chrono::milliseconds(silence_ms));
     midi_tune();
   }
   ASSERT_TRUE(within_seconds(closed));
-  EXPECT_EQ(process_threads(), after_first);
+  EXPECT_EQ(testing::process_threads(), after_first);
 }
 
 }  // namespace
