@@ -182,6 +182,11 @@ class MixerDevice final : public MusicDevice {
     return unreadable_.size();
   }
 
+  void settle() override {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [&] { return (asked_.empty() && !working_) || quit_; });
+  }
+
  private:
   // What the game asked for, in its order.
   struct Ask {
@@ -249,12 +254,16 @@ class MixerDevice final : public MusicDevice {
       std::vector<Ask> asked;
       asked.swap(asked_);
       finished_ = false;
+      working_ = true;
       lock.unlock();
       std::vector<int> unreadable = carry_out(asked);
       if (sounding_ != 0 && Mix_PlayingMusic() == 0) sounding_ = 0;
       lock.lock();
+      working_ = false;
       report(unreadable);
+      settled_.notify_all();
     }
+    settled_.notify_all();
     lock.unlock();
 
     Mix_HookMusicFinished(nullptr);
@@ -402,11 +411,13 @@ class MixerDevice final : public MusicDevice {
   // Shared with the game's calls, under mutex_.
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable settled_;    // all that was asked is done
   std::vector<Ask> asked_;             // not yet taken by the thread
   std::map<int, bool> unreadable_;     // the tunes loaded and not freed: found unreadable
   int next_ = 1;
   int shown_ = 0;                      // the tune the game sees playing
   bool finished_ = false;              // a tune ended (SDL_mixer's report)
+  bool working_ = false;               // the thread carries out what it took
   bool quit_ = false;
 
   // The thread's own.

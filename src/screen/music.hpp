@@ -30,6 +30,10 @@ class MusicDevice {
   virtual void stop_and_free(int handle) = 0;
   // Tunes loaded and not yet freed.
   virtual std::size_t loaded() const { return 0; }
+  // Waits until the device has carried out every call made so far (the
+  // mixer's device does so on a thread of its own). Only for tools that
+  // measure the process; the game never waits for its music.
+  virtual void settle() {}
 };
 
 class SilentMusicDevice final : public MusicDevice {
