@@ -297,7 +297,6 @@ class MixerDevice final : public MusicDevice {
   // could not be read.
   std::vector<int> carry_out(const std::vector<Ask>& asked) {
     std::vector<int> unreadable;
-    std::vector<int> freed;
     int start = 0;       // the tune to start from its beginning
     bool halt = false;   // whatever sounds ends
     for (const Ask& a : asked) {
@@ -317,14 +316,25 @@ class MixerDevice final : public MusicDevice {
           halt = true;
           break;
         }
-        case Ask::Free:
+        case Ask::Free: {
           if (start == a.handle) {
             start = 0;
           } else if (start == 0 && sounding_ == a.handle) {
             halt = true;
           }
-          freed.push_back(a.handle);
+          // Freed in its turn: a MIDI tune holds a synthesizer of several
+          // megabytes, and one freed before the next is read leaves that
+          // memory to it.
+          auto it = tunes_.find(a.handle);
+          if (it == tunes_.end()) break;
+          if (sounding_ == a.handle) {
+            Mix_HaltMusic();
+            sounding_ = 0;
+          }
+          if (it->second.music) Mix_FreeMusic(it->second.music);
+          tunes_.erase(it);
           break;
+        }
       }
     }
     if (start != 0) {
@@ -333,12 +343,6 @@ class MixerDevice final : public MusicDevice {
     } else if (halt) {
       Mix_HaltMusic();
       sounding_ = 0;
-    }
-    for (int handle : freed) {
-      auto it = tunes_.find(handle);
-      if (it == tunes_.end()) continue;
-      if (it->second.music) Mix_FreeMusic(it->second.music);
-      tunes_.erase(it);
     }
     return unreadable;
   }
