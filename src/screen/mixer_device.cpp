@@ -292,9 +292,9 @@ class MixerDevice final : public MusicDevice {
   }
 
   // What the game asked for, to the same end as had each call been carried
-  // out at once, but with a single start or halt: tunes are read first, and
-  // a start that a later call undoes never sounds. Returns the tunes that
-  // could not be read.
+  // out at once, but with a single start or halt, made last: tunes are read
+  // and freed in their turn, and a start that a later call undoes never
+  // sounds. Returns the tunes that could not be read.
   std::vector<int> carry_out(const std::vector<Ask>& asked) {
     std::vector<int> unreadable;
     int start = 0;       // the tune to start from its beginning
