@@ -139,6 +139,7 @@ class ScriptedWindow final : public Backend {
         pause_percent_(pause_percent) {}
 
   std::function<void()> at_town;                     // the first wait of a loop
+  std::function<void()> settle;                      // before an idle measurement
   std::function<void(const std::string&)> on_shot;   // a shot of the script
   std::function<void(const std::string& name, double cpu_percent, double seconds, long presents)> on_idle_end;
 
@@ -283,6 +284,10 @@ class ScriptedWindow final : public Backend {
 
   // The game is left alone from now on for `seconds`, its CPU time measured.
   void measure(const std::string& name, int seconds, SteadyClock::time_point now) {
+    if (settle) {
+      settle();
+      now = SteadyClock::now();
+    }
     measuring_ = true;
     idle_name_ = name;
     idle_length_ = seconds;
@@ -455,7 +460,11 @@ int run_window_script(const WindowScriptOptions& options) {
 
     int loop = 0;
     std::string town_text;
+    // The figures and the CPU left alone are taken once the music device
+    // has done what the game asked of it (it reads a tune on its own thread).
+    backend.settle = [&] { music->settle(); };
     backend.at_town = [&] {
+      music->settle();
       const ProcessFigures p = process_figures();
       const RuntimeCounters c = rt.counters();
       std::printf(

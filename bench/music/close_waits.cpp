@@ -1,11 +1,14 @@
 // The music device driven as the game drives it, across the moments its
-// audio device closes: a 0.15 s tune (of silence) plays to its end, 350 to
-// 850 ms of silence follow, then the game stops the tune, or loads and starts
-// the next one (a screen change). Prints the longest time one call of the
-// game took and how many took over 5 ms and over 50 ms, and whether every
-// tune loaded and the device closed again after the last one.
+// audio device closes: a tune plays to its end (by turns a 0.15 s wave file
+// of silence and a MIDI tune of one note, which FluidSynth plays for about
+// two seconds), 350 to 850 ms of silence follow, then the game stops the
+// tune, or loads and starts the next one (a screen change). Prints the
+// longest time one call of the game took and how many took over 5 ms and
+// over 50 ms, whether every tune loaded and the device closed again after
+// the last one, and the process's threads after the first MIDI tune and at
+// the end.
 //
-//   kalderon-music-bench [rounds]      (24 rounds by default, about 25 s)
+//   kalderon-music-bench [rounds]      (24 rounds by default, about 45 s)
 //
 // Run with SDL_AUDIODRIVER=dummy or disk; the disk driver's output goes to a
 // temporary directory unless SDL_DISKAUDIOFILE names a file.
@@ -95,8 +98,9 @@ class Timed {
 };
 
 int run(int rounds, const fs::path& dir) {
-  const std::string tunes[2] = {(dir / "FIRST.WAV").string(), (dir / "SECOND.WAV").string()};
-  for (const std::string& tune : tunes) std::ofstream(tune, std::ios::binary) << kal::testing::silent_wave(150);
+  const std::string tunes[2] = {(dir / "FIRST.WAV").string(), (dir / "SECOND.MID").string()};
+  std::ofstream(tunes[0], std::ios::binary) << kal::testing::silent_wave(150);
+  std::ofstream(tunes[1], std::ios::binary) << kal::testing::one_note_midi();
 
   auto device = kal::make_mixer_device();
   if (dynamic_cast<kal::SilentMusicDevice*>(device.get())) {
@@ -119,8 +123,10 @@ int run(int rounds, const fs::path& dir) {
   std::mt19937 rng(46);
   std::uniform_int_distribution<int> silence_ms(350, 850);
   int tune = start();
+  int threads_after_first_midi = 0;
   for (int round = 0; round < rounds; ++round) {
     while (game.playing(tune)) std::this_thread::sleep_for(milliseconds(5));
+    if (round == 1) threads_after_first_midi = kal::testing::process_threads() - kal::testing::sdl_audio_threads();
     std::this_thread::sleep_for(milliseconds(silence_ms(rng)));
     switch (round % 3) {
       case 0:  // the next screen closes the tune and opens its own
@@ -156,6 +162,8 @@ int run(int rounds, const fs::path& dir) {
   std::printf("tunes refused %d; device %s\n", refused,
               closed ? ("closed " + std::to_string(closed_after) + " ms after the last tune").c_str()
                      : "still open 5 s after the last tune");
+  std::printf("threads besides SDL's audio thread: %d after the first MIDI tune, %d at the end\n",
+              threads_after_first_midi, kal::testing::process_threads() - kal::testing::sdl_audio_threads());
   device.reset();
   return refused == 0 && closed ? 0 : 1;
 }

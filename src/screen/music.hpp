@@ -20,13 +20,20 @@ class MusicDevice {
  public:
   virtual ~MusicDevice() = default;
   // `file` is the tune's path on this system. Returns a handle > 0, or 0
-  // when the file cannot be played.
+  // when the file cannot be played. No call waits for a tune to be read:
+  // the mixer's device answers from the file's first bytes, and a tune that
+  // passes and still cannot be read plays nothing; playing it changes
+  // nothing.
   virtual int load(const std::string& file) = 0;
   virtual void play_once(int handle) = 0;
   virtual bool playing(int handle) = 0;
   virtual void stop_and_free(int handle) = 0;
   // Tunes loaded and not yet freed.
   virtual std::size_t loaded() const { return 0; }
+  // Waits until the device has carried out every call made so far (the
+  // mixer's device does so on a thread of its own). Only for tools that
+  // measure the process; the game never waits for its music.
+  virtual void settle() {}
 };
 
 class SilentMusicDevice final : public MusicDevice {
