@@ -500,16 +500,24 @@ class Player {
         k = camping_for_spells_ && camp_spells_unreached() ? '1' : '0';
         break;
       case Reach::exploration:
-        // Camp now and then while a school's camp spell is unreached.
-        camping_for_spells_ = camp_spells_unreached() && one_in(10);
+        // Camp now and then while a school's camp spell is unreached, but
+        // not while hunting chests (see chest_fights).
+        camping_for_spells_ = camp_spells_unreached() && !chest_fights() && one_in(10);
         k = camping_for_spells_ ? 'Z' : step_towards_goal();
         break;
       case Reach::fight:
         // Fight or accept ("1"), cast ("2": then a school and a spell), flee
         // ("6"): deep fights left to chance last thousands of events.
-        k = "1126"[below(4)];
+        // Where a won fight's chest may hold any trap (the party four
+        // levels above the floor) and a trap is unreached, fight on.
+        k = chest_fights() ? '1' : "1126"[below(4)];
         break;
       default:
+        // A chest with a trap: open it, disarm it, inspect it by skill or
+        // by spell, disarm it by spell (each then asks for a member: the
+        // digit picks one), so the traps go off and the checks run; now and
+        // then "0", which leaves the chest or backs out of a question.
+        if (last_ >= Reach::chest_trap_0 && last_ <= Reach::chest_no_trap) k = "11233450"[below(8)];
         break;
     }
     if (k == 0) return false;
@@ -539,14 +547,36 @@ class Player {
     }
   }
 
+  // Hunting chests: a trap is unreached and the party is four levels above
+  // the floor, so that a won fight's chest may hold any trap.
+  bool chest_fights() const {
+    const GameTables& t = *game_;
+    double best = 0;
+    for (int p = 1; p <= std::min(party_size(t), max_party_size); ++p) {
+      const int slot = party_member_slot(t, p);
+      if (slot >= 0 && slot < roster_slots) best = std::max(best, t.character_wide(slot, wide::char_level));
+    }
+    return best >= t.party_table[pt::current_floor] + 4 && chest_traps_unreached();
+  }
+  bool chest_traps_unreached() const {
+    for (int trap = 0; trap <= 15; ++trap)
+      if (!reach_name(chest_reach(trap)).empty() && unreached(chest_reach(trap))) return true;
+    return false;
+  }
+
   // The key of the first step of a shortest walk (turns, forward, door key)
   // to the nearest goal cell, or 0. The walk keeps off rock; the stairs, which
-  // leave the floor, are goals only when the floor holds no other.
+  // leave the floor, are goals only when the floor holds no other. Hunting
+  // chests, a fixed-fight cell (which stays after its fight) is a goal
+  // before the stairs, and the cell beside it when the party stands on it:
+  // off and on again is another fight and chest.
   int step_towards_goal() const {
-    const int k = step_towards_goal(false);
-    return k != 0 ? k : step_towards_goal(true);
+    int k = step_towards_goal(Goal::events);
+    if (k == 0 && chest_fights()) k = step_towards_goal(Goal::fights);
+    return k != 0 ? k : step_towards_goal(Goal::stairs);
   }
-  int step_towards_goal(bool stairs) const {
+  enum class Goal { events, fights, stairs };
+  int step_towards_goal(Goal aim) const {
     const GameTables& t = *game_;
     if (t.game_state[gs::bonus_labyrinth_floor] != 0) return 0;
     const Position at = unpack_position(t.party_table[pt::party_position]);
@@ -556,9 +586,12 @@ class Player {
       return code(wrap20(x + (d == 1)), wrap20(y + (d == 0)), d % 2 == 0 ? layer::south : layer::west);
     };
     const bool shop = t.game_state[gs::mystery_shop_kind] != 0 && unreached(Reach::mystery_shop);
+    const bool stairs = aim == Goal::stairs;
+    const bool on_fight = code(at.x, at.y, layer::content) == content::fixed_fight;
     const auto goal = [&](int x, int y) {
       if (x == at.x && y == at.y) return false;
       const Reach r = cell_event_of(code(x, y, layer::content));
+      if (aim == Goal::fights) return r == Reach::cell_fixed_fight || (on_fight && r != Reach::cell_rock);
       if (r == Reach::cell_stairs_up || r == Reach::cell_stairs_down) return stairs && unreached(r);
       if (r != Reach::count) return unreached(r);
       return shop && x == t.game_state[gs::mystery_shop_x] && y == t.game_state[gs::mystery_shop_y];
@@ -620,13 +653,18 @@ class Player {
       case StuckWatch::Next::play:
         break;
     }
+    // --goal: the goal's key before a burst goes on while hunting chests (a
+    // burst of a turn or a cursor key would hold the party for hundreds of
+    // events), after it otherwise.
+    const bool goal_first = o_.goal && chest_fights();
+    if (goal_first && !backend_.text_on() && goal_input(add)) return;
     if (burst_ > 0 && releasable(burst_event_)) {
       --burst_;
       add.push_back(burst_event_);
       return;
     }
     burst_ = 0;
-    if (o_.goal && !backend_.text_on() && goal_input(add)) return;
+    if (o_.goal && !goal_first && !backend_.text_on() && goal_input(add)) return;
     if (one_in(kCloseOneIn)) {
       ScriptEvent c;
       c.kind = ScriptEvent::Kind::Close;

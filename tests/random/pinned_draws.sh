@@ -30,9 +30,10 @@ trap 'rm -rf "$work"' EXIT
 
 # The first seven runs play at random. The --goal runs walk to what they
 # have not reached (the random player's --goal); together they run every
-# kind of cell event, the mystery shop, the shop's buy and sell screens, a
-# chest's trap roll and spells of both schools in camp and in fights (each
-# run prints what it reached in its stdout).
+# kind of cell event, the mystery shop, the shop's buy and sell screens,
+# chests of every trap (chest_fights: its traps go off too) and spells of
+# both schools in camp and in fights (each run prints what it reached in its
+# stdout).
 # fixture          seed  events  options
 RUNS='
 starting           2     2000    --faults
@@ -60,6 +61,7 @@ cell_power         1     600     --goal
 cell_dizziness     1     600     --goal
 cell_stairs_up     1     600     --goal
 cell_stairs_down   1     600     --goal
+chest_fights       1     3000    --goal
 '
 
 # The sha256 of every file under a directory, by name.

@@ -33,11 +33,16 @@
 //                   (cell_fixture_kinds);
 //                   the first member has spell points of one school alone,
 //                   the first school in every other fixture
+//   chest_fights    (the save alone) the same six, of luck 99, on the
+//                   fixed-fight cell of the shallowest floor that has one
+//                   (chest_fights_floor), where every fight won ends with a
+//                   chest of any trap
 //
 // Expert Mode and the steps counted in a spell-nullification zone live only
 // in game_state and are never saved: a run turns Expert Mode on at the
 // labyrinth entrance of deep_floor (its deepest floor allows it), and the
 // zone of labyrinth_64 starts counting again from 0 after loading.
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -228,22 +233,45 @@ inline const std::vector<std::pair<std::string, int>>& cell_fixture_kinds() {
 }
 
 // The strong six with a hundred million HP each on the first cell of
-// content `code` of that floor (the start cell when there is none). The
-// first member has spell points of school `school` (0 or 1) alone, so that
-// its casting goes straight to that school's spells.
-inline GameTables on_cell_state(int code, int school) {
+// content `code` of `floor` (the start cell when there is none). The first
+// member has spell points of school `school` (0 or 1) alone, so that its
+// casting goes straight to that school's spells.
+inline GameTables on_cell_state(int code, int school, int floor = cell_events_floor) {
   GameTables t = strong_party_state();
   for (int s = 0; s < 6; ++s) set_level(t, s, t.character_wide(s, wide::char_level), 1e8);
   for (int level = 1; level <= 8; ++level) {
     t.field(0, fld::max_spell_points(1 - school, level)) = 0;
     t.field(0, fld::spell_points(1 - school, level)) = 0;
   }
-  const Floor f = fixture_floor(0, cell_events_floor);
+  const Floor f = fixture_floor(0, floor);
   Position at{0, f.start_x, f.start_y};
   for (int x = floor_size - 1; x >= 0; --x)
     for (int y = floor_size - 1; y >= 0; --y)
       if (f.content_code(x, y) == code) at = {0, x, y};  // the first by x, then y, is kept
-  place_party(t, cell_events_floor, at, cell_events_floor);
+  place_party(t, static_cast<float>(floor), at, static_cast<float>(floor));
+  return t;
+}
+
+// The shallowest floor of the first labyrinth with a fixed-fight cell.
+inline int chest_fights_floor() {
+  for (int floor = 1;; ++floor) {
+    const Floor f = fixture_floor(0, floor);
+    for (int x = 0; x < floor_size; ++x)
+      for (int y = 0; y < floor_size; ++y)
+        if (f.content_code(x, y) == content::fixed_fight) return floor;
+  }
+}
+
+// The strong six on the fixed-fight cell of chest_fights_floor, each of
+// luck 99 (the attribute's units and tens: the hundreds hold item flags),
+// so that the traps that strike by luck seldom do and a run opens many
+// chests before the party is lost.
+inline GameTables chest_fights_state() {
+  GameTables t = on_cell_state(content::fixed_fight, 0, chest_fights_floor());
+  for (int s = 0; s < 6; ++s) {
+    float& luck = t.character_fields(s, fld::attribute(6));
+    luck = luck - std::fmod(luck, 100.0f) + 99;
+  }
   return t;
 }
 
@@ -413,6 +441,10 @@ inline std::vector<ReliabilityFixture> reliability_fixtures() {
   int school = 0;
   for (const auto& [name, code] : cell_fixture_kinds())
     fixtures.push_back({name, fixture_save(on_cell_state(code, school++ % 2)), {}, cell_events_floor, true});
+  // The strong six on a shallow floor's fixed-fight cell: every fight is won
+  // at once and, the party being over four levels above the floor, ends with
+  // a chest that may hold any trap.
+  fixtures.push_back({"chest_fights", fixture_save(chest_fights_state()), {}, chest_fights_floor(), true});
   return fixtures;
 }
 
