@@ -1,5 +1,7 @@
 #include "game/reach.hpp"
 
+#include <array>
+
 namespace kal {
 
 namespace {

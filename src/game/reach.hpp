@@ -3,7 +3,6 @@
 // the game calls note_reach at each, and Game::reach_watch (empty in the
 // game itself) counts them. Noting reads nothing and changes nothing, so a
 // watched run plays, draws and writes exactly as an unwatched one.
-#include <array>
 #include <string_view>
 
 namespace kal {

@@ -305,7 +305,9 @@ class MixerDevice final : public MusicDevice {
           Tune& tune = tunes_[a.handle];
           tune.file = a.file;
           tune.type = a.type;
-          if (!read(tune)) unreadable.push_back(a.handle);
+          // Only a file that could not be read is unreadable for good: a
+          // device that would not open is tried again when the tune is played.
+          if (!read(tune) && tune.unreadable) unreadable.push_back(a.handle);
           break;
         }
         case Ask::Play: {
