@@ -7,12 +7,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "screen/file_system.hpp"
 
@@ -64,6 +68,89 @@ void give_usual_mode(const fs::path& tmp) {
   ::umask(mask);
   ::chmod(tmp.c_str(), 0777 & ~mask);
 }
+
+// The name a first start's temporary folder beside `dir` begins with; mkdtemp
+// ends it with six letters and digits.
+std::string temporary_name_prefix(const fs::path& dir) { return "." + dir.filename().string() + ".new-"; }
+
+bool is_temporary_name(const std::string& name, const std::string& prefix) {
+  constexpr std::size_t random_part = 6;
+  return name.size() == prefix.size() + random_part && name.compare(0, prefix.size(), prefix) == 0 &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A first start that ended while it filled its temporary (a kill, a crash, a
+// power cut) left it beside the game directory. Each such folder that no
+// running start holds is removed: only real folders (no link followed) whose
+// name is exactly a temporary's of this directory, and only once their lock
+// is had, so a start still filling one keeps it. Where the file system does
+// not lock, nothing can tell a leftover from a folder being filled, and
+// nothing is removed.
+void remove_leftover_temporaries(const fs::path& dir) {
+  const std::string prefix = temporary_name_prefix(dir);
+  std::error_code ec;
+  std::vector<fs::path> found;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir.parent_path(), ec)) {
+    if (is_temporary_name(entry.path().filename().string(), prefix)) found.push_back(entry.path());
+  }
+  for (const fs::path& leftover : found) {
+    const int fd = ::open(leftover.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {}, named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(leftover.c_str(), &named) == 0 &&
+        same_file(opened, named))
+      fs::remove_all(leftover, ec);
+    ::close(fd);
+  }
+}
+
+// The quit signals that end the program at once (their default action),
+// held off while a first start's temporary exists: the handler notes the
+// signal, the copy stops at its next file and removes the temporary, and the
+// signal is raised again, with its default action back, when the object
+// goes. A signal that is ignored or handled by someone else is left alone.
+volatile std::sig_atomic_t quit_signal_noted = 0;
+
+extern "C" void note_quit_signal(int signal) { quit_signal_noted = signal; }
+
+class HeldQuitSignals {
+ public:
+  HeldQuitSignals() {
+    quit_signal_noted = 0;
+    struct sigaction noting {};
+    noting.sa_handler = note_quit_signal;
+    noting.sa_flags = SA_RESTART;
+    sigemptyset(&noting.sa_mask);
+    for (int s : kSignals) sigaddset(&noting.sa_mask, s);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+      struct sigaction was {};
+      held_[i] = ::sigaction(kSignals[i], nullptr, &was) == 0 && !(was.sa_flags & SA_SIGINFO) &&
+                 was.sa_handler == SIG_DFL && ::sigaction(kSignals[i], &noting, nullptr) == 0;
+    }
+  }
+  ~HeldQuitSignals() {
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+      if (held_[i]) ::sigaction(kSignals[i], &fallback, nullptr);
+    if (const int signal = quit_signal_noted) {
+      quit_signal_noted = 0;
+      ::raise(signal);
+    }
+  }
+  HeldQuitSignals(const HeldQuitSignals&) = delete;
+  HeldQuitSignals& operator=(const HeldQuitSignals&) = delete;
+
+  bool arrived() const { return quit_signal_noted != 0; }
+
+ private:
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  bool held_[std::size(kSignals)] = {};
+};
 
 }  // namespace
 
@@ -150,13 +237,39 @@ std::string GameDirLock::take(const fs::path& dir) {
          " is in use by another kalderon that is running; one game at a time plays in a directory";
 }
 
+bool GameDirLock::take_new(const fs::path& dir) {
+  release();
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  int locked;
+  do locked = ::flock(fd, LOCK_EX);  // a sweeping start holds it only while it removes it
+  while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    ::close(fd);  // no locks on this file system: unguarded, as take() has it
+    return true;
+  }
+  struct stat opened {}, named {};
+  if (::fstat(fd, &opened) != 0 || opened.st_nlink == 0 || ::lstat(dir.c_str(), &named) != 0 ||
+      !same_file(opened, named)) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
 std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program, GameDirLock& lock) {
+  return prepare_game_dir(dir_in, program, lock, system_file_system());
+}
+
+std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program, GameDirLock& lock, FileSystem& files) {
   lock.release();
   std::error_code ec;
   fs::path dir = fs::absolute(dir_in, ec).lexically_normal();
   if (dir.has_relative_path() && !dir.has_filename()) dir = dir.parent_path();  // "a/b/"
   const std::string what_to_do = "; set KALDERON_DIR to a directory you can write";
 
+  remove_leftover_temporaries(dir);
   const fs::file_status status = fs::status(dir, ec);
   if (fs::is_directory(status)) return lock.take(dir);
   if (fs::exists(status)) return "the game directory " + quoted(dir) + " is not a directory" + what_to_do;
@@ -178,18 +291,24 @@ std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program, Ga
   fs::create_directories(parent, ec);
   if (ec) return cannot(ec.message());
 
-  std::string pattern = (parent / ("." + dir.filename().string() + ".new-XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) return cannot(std::strerror(errno));
-  const fs::path tmp = pattern;
-  give_usual_mode(tmp);
-  // Nobody knows the temporary's name yet: this lock is always had, and it
-  // comes along with the rename.
-  lock.take(tmp);
+  // From before the temporary exists until it is gone or renamed, a quit
+  // signal waits for the copy to stop (the signal then ends the program as
+  // it would have, when `held` goes).
+  HeldQuitSignals held;
+  fs::path tmp;
+  for (int tries = 0; tmp.empty(); ++tries) {
+    std::string pattern = (parent / temporary_name_prefix(dir)).string() + "XXXXXX";
+    if (!::mkdtemp(pattern.data())) return cannot(std::strerror(errno));
+    give_usual_mode(pattern);
+    // A start sweeping leftovers may have taken this one in the moment
+    // before it was locked; then another name is made.
+    if (lock.take_new(pattern)) tmp = pattern;
+    else if (tries == 9) return cannot("its temporary folder keeps vanishing");
+  }
 
-  FileSystem& files = system_file_system();
   auto fail = [&](int e) {
-    lock.release();
     fs::remove_all(tmp, ec);
+    lock.release();
     return cannot(std::strerror(e));
   };
   std::vector<fs::path> sources;
@@ -200,14 +319,16 @@ std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program, Ga
   std::sort(sources.begin(), sources.end());
   for (const fs::path& from : sources) {
     if (int e = copy_durably(files, from, tmp / from.filename())) return fail(e);
+    if (held.arrived()) return fail(EINTR);
   }
   if (int e = files.sync_dir(tmp)) return fail(e);
+  if (held.arrived()) return fail(EINTR);
   if (int e = files.rename(tmp, dir)) {
     // Made at the same moment by another start: that one is the player's
     // now, and locked by that start for as long as it runs.
     if (fs::is_directory(dir, ec) && (e == EEXIST || e == ENOTEMPTY)) {
-      lock.release();
       fs::remove_all(tmp, ec);
+      lock.release();
       return lock.take(dir);
     }
     return fail(e);

@@ -54,6 +54,11 @@ class GameDirLock {
   // names the directory when another process (or another lock object) holds
   // it.
   std::string take(const std::filesystem::path& dir);
+  // Locks the directory `dir` that this process has just made, waiting while
+  // a start that sweeps leftovers holds it. False when it is no longer there
+  // under its name (that start removed it). True also where its file system
+  // does not lock directories.
+  bool take_new(const std::filesystem::path& dir);
   bool held() const { return fd_ >= 0; }
   // Drops the lock (if any).
   void release();
@@ -61,6 +66,8 @@ class GameDirLock {
  private:
   int fd_ = -1;
 };
+
+class FileSystem;
 
 // Makes sure the game directory `dir` is there before the game starts and
 // locks it in `lock` (GameDirLock::take) before anything in it changes. A
@@ -72,9 +79,17 @@ class GameDirLock {
 // from the moment it appears under its name: of two first starts at once,
 // the one whose rename comes second finds the other's directory, locked, and
 // is refused.
+// A temporary left by a first start that ended while it filled it (a kill,
+// a crash) is removed by the next start, once no start holds it. SIGINT,
+// SIGTERM and SIGHUP (where they would end the program) wait while the
+// temporary exists: the copy stops at its next file and the temporary is
+// removed, then the signal ends the program as usual.
 // Returns "" when the directory is ready (and locked, where its file system
-// can), else one line that names the path and says what to do.
+// can), else one line that names the path and says what to do. The copy
+// goes through `files` (the system's by default).
 std::string prepare_game_dir(const std::filesystem::path& dir, const std::filesystem::path& program,
                              GameDirLock& lock);
+std::string prepare_game_dir(const std::filesystem::path& dir, const std::filesystem::path& program,
+                             GameDirLock& lock, FileSystem& files);
 
 }  // namespace kal

@@ -10,7 +10,8 @@
 # (INSPECT the kalderon-inspect program) and fails the case when it fails. When
 # CASE_DIR/restart/script exists it is played next in the same game directory
 # (the game started again), and its shots, texts and probes are checked the
-# same way.
+# same way; CASE_DIR/restart/files/* are copied into the game directory
+# before it, as a player adds files between two starts.
 set -uo pipefail
 headless=$1 case_src=$2 data_dir=$3 probe=${4:-} inspect=${5:-} generated=${6:-}
 work=$(mktemp -d)
@@ -59,5 +60,8 @@ run_stage() {
 }
 
 run_stage "$case_dir" "$work/out"
-[[ $status -eq 0 && -e "$case_dir/restart/script" ]] && run_stage "$case_dir/restart" "$work/out/restart"
+if [[ $status -eq 0 && -e "$case_dir/restart/script" ]]; then
+  [[ -d "$case_dir/restart/files" ]] && cp -r "$case_dir/restart/files"/. "$work/game"/
+  run_stage "$case_dir/restart" "$work/out/restart"
+fi
 exit $status

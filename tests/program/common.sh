@@ -2,10 +2,10 @@
 # with the processes started in the background ($pid, the game while it runs,
 # and $helper); failures are counted and the run goes on.
 work=$(mktemp -d)
-pid= helper=
+pid= helper= tracer=
 cleanup() {
   local p
-  for p in $pid $helper; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
+  for p in $pid $helper $tracer; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -80,4 +80,48 @@ close() {
   local status=$?
   pid=
   [[ $status -eq 0 ]] || fail "$1: status $status after the close: $(cat "$game_err")"
+}
+
+# can_slow: whether strace can trace here (ptrace may be refused in a
+# container); says so when it cannot.
+can_slow() {
+  command -v strace >/dev/null && strace -f -qq -o /dev/null true 2>/dev/null && return 0
+  echo "strace cannot trace here: the slowed starts are not tried"
+  return 1
+}
+
+# start_slowed DIR [SECONDS]: starts kalderon on DIR in the background as
+# start_game does, but under strace holding every fsync back SECONDS (1 when
+# not given), so that a first
+# start's copy of the shipped data takes seconds. $pid is kalderon itself (a
+# shell that writes its pid and becomes it, with SIGINT and SIGTERM at their
+# default, which a background job would ignore), $tracer strace, whose status
+# is kalderon's (strace ends with the signal that ended kalderon). Its
+# standard error is in $game_err. LeakSanitizer, which cannot work under a
+# tracer, is off for it.
+start_slowed() {
+  local i delay=$((${2:-1} * 1000000))
+  rm -f "$work/slowed.pid"
+  KALDERON_DIR=$1 SDL_VIDEODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=$delay \
+    bash -c 'echo $$ >"$0.new" && mv "$0.new" "$0" && exec env --default-signal=INT,TERM "$1"' \
+    "$work/slowed.pid" "$kalderon" >/dev/null 2>"$game_err" &
+  tracer=$!
+  for ((i = 0; i < 200; i++)); do
+    [[ -s $work/slowed.pid ]] && break
+    sleep 0.05
+  done
+  pid=$(cat "$work/slowed.pid" 2>/dev/null)
+  rm -f "$work/slowed.pid"
+}
+
+# filling DIR: waits (up to 20 s) until a first start's temporary folder is
+# beside DIR; prints its name.
+filling() {
+  local i name
+  for ((i = 0; i < 400; i++)); do
+    name=$(cd "$(dirname "$1")" 2>/dev/null && compgen -G ".$(basename "$1").new-??????")
+    [[ -n $name ]] && echo "$name" && return 0
+    sleep 0.05
+  done
+  return 1
 }

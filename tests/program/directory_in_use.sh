@@ -49,8 +49,10 @@ close "after a kill"
 
 # Two first starts at the same moment on a missing directory: whichever comes
 # second, in making it or in taking it, is refused; the other plays, and
-# nothing is left beside the directory.
+# nothing is left beside the directory, not even the leftover of an earlier
+# first start that was killed.
 twin=$work/twin/game
+mkdir -p "$work/twin/.game.new-Kill3d"
 for n in 1 2; do
   KALDERON_DIR=$twin SDL_VIDEODRIVER=dummy "$kalderon" >/dev/null 2>"$work/twin$n.err" &
   twins[n]=$!
@@ -74,6 +76,33 @@ else
   kill -0 "$pid" 2>/dev/null || fail "two first starts: neither plays: $(cat "$game_err")"
   close "two first starts"
   [[ $(ls -A "$work/twin") == game ]] || fail "two first starts left: $(ls -A "$work/twin")"
+fi
+
+# A first start slowed in its copy (each fsync held back 2 s) while a second
+# start comes: the second removes leftovers beside the directory but not the
+# first's temporary, which the first holds while it fills it; the second makes
+# the directory and plays; the first, whose rename comes second, removes its
+# temporary and is refused, as it would be had its copy been lost.
+if can_slow; then
+  race=$work/race/game
+  mkdir -p "$work/race"
+  game_err=$work/slowed.err
+  start_slowed "$race" 2
+  slowed=$tracer
+  if ! filling "$race" >/dev/null; then
+    fail "a slowed first start: no copy seen: $(cat "$game_err")"
+  else
+    game_err=$work/second.err
+    start_game "$race"
+    wait "$slowed"
+    status=$? tracer=
+    [[ $status -eq 1 && $(wc -l <"$work/slowed.err") -eq 1 ]] && grep -qF "\"$race\" is in use" "$work/slowed.err" ||
+      fail "a slowed first start: status $status, $(cat "$work/slowed.err")"
+    kill -0 "$pid" 2>/dev/null || fail "a slowed first start: the second start does not play: $(cat "$game_err")"
+    close "a start beside a slowed first start"
+    [[ $(ls -A "$work/race") == game ]] || fail "a slowed first start left: $(ls -A "$work/race")"
+    echo "a slowed first start beside a second: $(cat "$work/slowed.err")"
+  fi
 fi
 
 echo "directory in use: $failures failures"

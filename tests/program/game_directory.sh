@@ -35,6 +35,53 @@ play "$work/mine"
 after=$(listing "$work/mine" | grep -v ' ./RECORD.DAT$')
 [[ $before == "$after" ]] || fail "the existing directory changed: $(diff <(echo "$before") <(echo "$after"))"
 
+# A first start that ended while it filled its temporary folder (a kill, a
+# crash, a power cut) left it beside the game directory. The next start
+# removes it, says nothing, and keeps what is not such a leftover: one held
+# by a start that is still filling it, names that only look alike.
+left=$work/left
+mkdir -p "$left/.game.new-Stale1" "$left/.game.new-Held12" "$left/.game.new-Stale12" "$left/.other.new-ABCDEF"
+printf 'half a copy' >"$left/.game.new-Stale1/KAL95-U.DAT"
+# The holder opens the folder, locks it and becomes a sleep that keeps it.
+(exec 9<"$left/.game.new-Held12" && flock -x 9 && exec sleep 600) &
+holder=$!
+for ((i = 0; i < 100; i++)); do
+  flock -x -n "$left/.game.new-Held12" true || break
+  sleep 0.05
+done
+play "$left/game"
+kill "$holder"
+wait "$holder" 2>/dev/null
+[[ $(ls -A "$left" | tr '\n' ' ') == ".game.new-Held12 .game.new-Stale12 .other.new-ABCDEF game " ]] ||
+  fail "leftovers: $(ls -A "$left" | tr '\n' ' ')"
+[[ ! -s $game_err ]] || fail "leftovers: the game printed on stderr: $(cat "$game_err")"
+rm -rf "$left"
+
+# SIGINT or SIGTERM while a first start's copy is slowed (each fsync held
+# back 1 s by strace): the copy stops at its next file, its temporary is
+# removed, and kalderon ends with the signal's status; nothing is left.
+if can_slow; then
+  for signal in INT TERM; do
+    beside=$work/sig$signal
+    mkdir -p "$beside"
+    start_slowed "$beside/game"
+    if ! filling "$beside/game" >/dev/null; then
+      fail "SIG$signal: no first start's copy seen: $(cat "$game_err")"
+      continue
+    fi
+    start=$SECONDS
+    kill -$signal "$pid"
+    wait "$tracer"
+    status=$? took=$((SECONDS - start)) pid= tracer=
+    want=$((128 + $(kill -l $signal)))
+    [[ $status -eq $want ]] || fail "SIG$signal during the first copy: status $status, not $want: $(cat "$game_err")"
+    [[ -z $(ls -A "$beside") ]] || fail "SIG$signal during the first copy left: $(ls -A "$beside")"
+    ((took <= 5)) || fail "SIG$signal during the first copy: ended after $took s"
+    echo "SIG$signal during the first copy: status $status after $took s, nothing left"
+    rm -rf "$beside"
+  done
+fi
+
 # Directories that cannot be prepared: one line naming the path, status 1,
 # no window (one that opened would keep the game running on the dummy driver
 # until the timeout's status 124).

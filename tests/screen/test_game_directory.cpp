@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "screen/file_system.hpp"
 #include "screen/game_directory.hpp"
 #include "screen/sdl_window.hpp"
 #include "support/scoped_environment.hpp"
@@ -164,6 +167,96 @@ TEST_F(PrepareGameDir, TheDirectoryIsLockedFromTheMomentItIsThere) {
   GameDirLock none;
   EXPECT_EQ(none.take(root / "nowhere"), "");
   EXPECT_FALSE(none.held());
+}
+
+// A first start that ended while it filled its temporary left it beside the
+// game directory: the next start removes it, unless a start still holds it.
+// Only folders named exactly as this directory's temporary go; a link of
+// that name is not followed.
+TEST_F(PrepareGameDir, LeftoverTemporariesThatNoStartHoldsAreRemoved) {
+  for (const bool exists : {false, true}) {
+    const fs::path beside = root / (exists ? "existing" : "missing");
+    const fs::path dir = beside / "game";
+    if (exists) write(dir / "KAL95-U.DAT", "the player's save");
+    write(beside / ".game.new-Ab12Cd/KAL95-U.DAT", "half a copy");
+    write(beside / ".game.new-0zZ9aA/KALDER-S.DAT", "");
+    write(beside / ".game.new-Held99/KAL95-U.DAT", "a start is filling this one");
+    write(beside / ".game.new-short/x", "");
+    write(beside / ".game.new-Ab12Cd7/x", "");
+    write(beside / ".game.new-AB_CDE/x", "");
+    write(beside / ".gamex.new-AAAAAA/x", "");
+    write(beside / "game.new-AAAAAA/x", "");
+    write(beside / ".game.new-FILE12", "a file, not a folder");
+    write(beside / "target/kept", "behind a link");
+    fs::create_directory_symlink("target", beside / ".game.new-LINK12");
+    GameDirLock filling;
+    ASSERT_TRUE(filling.take_new(beside / ".game.new-Held99"));
+    // A listing without a folder and what it holds.
+    auto without = [](std::map<std::string, std::string> listing, const std::string& folder) {
+      std::erase_if(listing, [&](const auto& e) { return e.first == folder || e.first.rfind(folder + "/", 0) == 0; });
+      return listing;
+    };
+    const auto before = without(without(contents(beside), ".game.new-Ab12Cd"), ".game.new-0zZ9aA");
+
+    GameDirLock lock;
+    ASSERT_EQ(prepare_game_dir(dir, installed, lock), "");
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_EQ(exists ? contents(beside) : without(contents(beside), "game"), before) << beside;
+    EXPECT_TRUE(fs::is_symlink(beside / ".game.new-LINK12"));
+  }
+}
+
+// A file system that sends the process a signal while the first file's copy
+// is made durable, as a player's Ctrl-C during a slow first start would.
+class SignalDuringSync final : public FileSystem {
+ public:
+  explicit SignalDuringSync(int signal) : signal_(signal) {}
+  int read_all(const fs::path& f, std::string& out) override { return posix_.read_all(f, out); }
+  int create_new(const fs::path& f, Handle& h) override { return posix_.create_new(f, h); }
+  int write_all(Handle h, std::string_view bytes) override { return posix_.write_all(h, bytes); }
+  int sync(Handle h) override {
+    std::raise(signal_);
+    return posix_.sync(h);
+  }
+  int close(Handle h) override { return posix_.close(h); }
+  int rename(const fs::path& from, const fs::path& to) override { return posix_.rename(from, to); }
+  int sync_dir(const fs::path& d) override { return posix_.sync_dir(d); }
+  int unlink(const fs::path& f) override { return posix_.unlink(f); }
+  bool exists(const fs::path& f) override { return posix_.exists(f); }
+  int list_dir(const fs::path& d, std::vector<std::string>& names) override { return posix_.list_dir(d, names); }
+
+ private:
+  int signal_;
+  PosixFileSystem posix_;
+};
+
+// SIGINT, SIGTERM or SIGHUP during the first start's copy end the program
+// with that signal once the temporary is removed: nothing is left beside.
+// An ignored signal stays ignored and the copy ends.
+TEST_F(PrepareGameDir, AQuitSignalDuringTheFirstCopyLeavesNoTemporary) {
+  GTEST_FLAG_SET(death_test_style, "fast");  // the child works in this test's folder
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const fs::path beside = root / ("signal" + std::to_string(signal));
+    fs::create_directories(beside);
+    SignalDuringSync files(signal);
+    EXPECT_EXIT(
+        {
+          GameDirLock lock;
+          prepare_game_dir(beside / "game", installed, lock, files);
+        },
+        ::testing::KilledBySignal(signal), "");
+    EXPECT_TRUE(fs::is_empty(beside)) << signal;
+  }
+  struct sigaction ignore {}, was {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGINT, &ignore, &was), 0);
+  SignalDuringSync files(SIGINT);
+  GameDirLock lock;
+  EXPECT_EQ(prepare_game_dir(root / "ignored/game", installed, lock, files), "");
+  struct sigaction now {};
+  sigaction(SIGINT, &was, &now);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
+  EXPECT_EQ(contents(root / "ignored/game"), contents(root / "inst/share/kalderon"));
 }
 
 TEST(WindowScale, TheLargestWholeMultipleOf640By432ThatFits) {
