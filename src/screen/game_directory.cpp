@@ -301,9 +301,14 @@ std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program, Ga
     if (!::mkdtemp(pattern.data())) return cannot(std::strerror(errno));
     give_usual_mode(pattern);
     // A start sweeping leftovers may have taken this one in the moment
-    // before it was locked; then another name is made.
-    if (lock.take_new(pattern)) tmp = pattern;
-    else if (tries == 9) return cannot("its temporary folder keeps vanishing");
+    // before it was locked; then another name is made. Should it still be
+    // there (it could not be opened), it is empty and goes now.
+    if (lock.take_new(pattern)) {
+      tmp = pattern;
+    } else {
+      ::rmdir(pattern.c_str());
+      if (tries == 9) return cannot("its temporary folder keeps vanishing");
+    }
   }
 
   auto fail = [&](int e) {

@@ -88,12 +88,14 @@ if can_slow; then
   mkdir -p "$work/race"
   game_err=$work/slowed.err
   start_slowed "$race" 2
-  slowed=$tracer
+  slowed=$tracer slowed_pid=$pid
   if ! filling "$race" >/dev/null; then
     fail "a slowed first start: no copy seen: $(cat "$game_err")"
   else
     game_err=$work/second.err
-    start_game "$race"
+    # Should the second start not play, the slowed one may: it is closed,
+    # so that the wait below ends.
+    start_game "$race" || kill -TERM "$slowed_pid" 2>/dev/null
     wait "$slowed"
     status=$? tracer=
     [[ $status -eq 1 && $(wc -l <"$work/slowed.err") -eq 1 ]] && grep -qF "\"$race\" is in use" "$work/slowed.err" ||
