@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/file_system.hpp"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #endif
@@ -164,8 +166,15 @@ int main(int argc, char** argv) {
     } else if (arg.rfind("-", 0) == 0) {
       // Another libFuzzer option: nothing to do here.
     } else if (std::filesystem::is_directory(arg)) {
-      for (const auto& entry : std::filesystem::directory_iterator(arg)) {
-        if (entry.is_regular_file()) files.push_back(entry.path());
+      std::vector<std::string> names;
+      if (const int e = kal::system_file_system().list_dir(arg, names)) {
+        std::cerr << target << ": cannot list " << arg << ": " << std::strerror(e) << '\n';
+        return 2;
+      }
+      for (const std::string& name : names) {
+        const std::filesystem::path file = std::filesystem::path(arg) / name;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) files.push_back(file);
       }
     } else if (std::filesystem::is_regular_file(arg)) {
       files.emplace_back(arg);

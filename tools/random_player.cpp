@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -754,10 +755,11 @@ int usage() {
 
 // The temporaries GameFiles writes beside the game's files.
 std::vector<std::string> temporaries(const fs::path& dir) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.path().filename().string().rfind(".~kal-", 0) == 0) out.push_back(e.path().filename().string());
+  std::vector<std::string> names, out;
+  if (const int e = system_file_system().list_dir(dir, names))
+    return {"(the game directory cannot be listed: " + std::string(std::strerror(e)) + ")"};
+  for (const std::string& name : names)
+    if (name.rfind(".~kal-", 0) == 0) out.push_back(name);
   return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -58,21 +59,33 @@ class LoopClock final : public Clock {
   ManualClock time_of_day_;
 };
 
+// The names in `dir`; a folder that cannot be read to its end fails the run.
+std::vector<std::string> listed(const fs::path& dir) {
+  std::vector<std::string> names;
+  if (const int e = system_file_system().list_dir(dir, names))
+    throw ScriptFailure{"cannot list " + dir.string() + ": " + std::strerror(e)};
+  return names;
+}
+
+bool is_file(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
 // The game directory's own files as they were at the start, put back before
 // each loop. RECORD.DAT is left to grow as a long session's play log does;
 // folders (the tunes) are not touched.
 class DirectorySnapshot {
  public:
   explicit DirectorySnapshot(const fs::path& dir) : dir_(dir) {
-    for (const auto& entry : fs::directory_iterator(dir)) {
-      if (entry.is_regular_file() && !kept(entry.path())) files_[entry.path().filename()] = read_file(entry.path());
+    for (const std::string& name : listed(dir)) {
+      if (is_file(dir / name) && !kept(name)) files_[name] = read_file(dir / name);
     }
   }
   void restore() const {
     std::vector<fs::path> extra;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      if (entry.is_regular_file() && !kept(entry.path()) && !files_.count(entry.path().filename()))
-        extra.push_back(entry.path());
+    for (const std::string& name : listed(dir_)) {
+      if (is_file(dir_ / name) && !kept(name) && !files_.count(name)) extra.push_back(dir_ / name);
     }
     for (const fs::path& p : extra) fs::remove(p);
     for (const auto& [name, bytes] : files_) {
@@ -83,7 +96,7 @@ class DirectorySnapshot {
   }
 
  private:
-  static bool kept(const fs::path& p) { return p.filename() == "RECORD.DAT"; }
+  static bool kept(const fs::path& name) { return name == "RECORD.DAT"; }
   fs::path dir_;
   std::map<fs::path, std::string> files_;
 };
@@ -105,7 +118,7 @@ ProcessFigures process_figures() {
     else if (key == "Threads:") status >> f.threads;
     status.ignore(4096, '\n');
   }
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++f.descriptors;
+  f.descriptors = static_cast<long>(listed("/proc/self/fd").size());
   const struct mallinfo2 m = mallinfo2();
   f.heap_kib = static_cast<long>((m.uordblks + m.hblkhd) / 1024);
   return f;

@@ -88,13 +88,18 @@ bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == 
 // name is exactly a temporary's of this directory, and only once their lock
 // is had, so a start still filling one keeps it. Where the file system does
 // not lock, nothing can tell a leftover from a folder being filled, and
-// nothing is removed.
-void remove_leftover_temporaries(const fs::path& dir) {
+// nothing is removed. The sweep is housekeeping: a folder around that
+// cannot be read to its end (a failing disk, a network home gone stale)
+// stops it, and its leftovers wait for a later start.
+void remove_leftover_temporaries(FileSystem& files, const fs::path& dir) {
   const std::string prefix = temporary_name_prefix(dir);
+  const fs::path parent = dir.parent_path();
+  std::vector<std::string> names;
+  if (files.list_dir(parent, names) != 0) return;
   std::error_code ec;
   std::vector<fs::path> found;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dir.parent_path(), ec)) {
-    if (is_temporary_name(entry.path().filename().string(), prefix)) found.push_back(entry.path());
+  for (const std::string& name : names) {
+    if (is_temporary_name(name, prefix)) found.push_back(parent / name);
   }
   for (const fs::path& leftover : found) {
     const int fd = ::open(leftover.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -269,7 +274,7 @@ std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program, Ga
   if (dir.has_relative_path() && !dir.has_filename()) dir = dir.parent_path();  // "a/b/"
   const std::string what_to_do = "; set KALDERON_DIR to a directory you can write";
 
-  remove_leftover_temporaries(dir);
+  remove_leftover_temporaries(files, dir);
   const fs::file_status status = fs::status(dir, ec);
   if (fs::is_directory(status)) return lock.take(dir);
   if (fs::exists(status)) return "the game directory " + quoted(dir) + " is not a directory" + what_to_do;
@@ -316,11 +321,23 @@ std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program, Ga
     lock.release();
     return cannot(std::strerror(e));
   };
+  // The shipped data that cannot be listed to its end, or one of whose
+  // files cannot be looked at, would make a game directory that lacks files.
+  auto unreadable = [&](int e) {
+    fs::remove_all(tmp, ec);
+    lock.release();
+    return "cannot create the game directory " + quoted(dir) + ": the data files that ship with the game, in " +
+           quoted(shipped) + ", cannot be read: " + std::strerror(e);
+  };
+  std::vector<std::string> names;
+  if (int e = files.list_dir(shipped, names)) return unreadable(e);
   std::vector<fs::path> sources;
-  for (const fs::directory_entry& entry : fs::directory_iterator(shipped, ec)) {
-    if (entry.is_regular_file(ec)) sources.push_back(entry.path());
+  for (const std::string& name : names) {
+    std::error_code looked;
+    const fs::file_status s = fs::status(shipped / name, looked);
+    if (looked && s.type() != fs::file_type::not_found) return unreadable(looked.value());
+    if (fs::is_regular_file(s)) sources.push_back(shipped / name);
   }
-  if (ec) return fail(ec.value());
   std::sort(sources.begin(), sources.end());
   for (const fs::path& from : sources) {
     if (int e = copy_durably(files, from, tmp / from.filename())) return fail(e);

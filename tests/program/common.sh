@@ -58,12 +58,21 @@ listing() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 -r sha256sum
 # log, appended at each start, has grown. Its standard error is in $game_err.
 game_err=$work/err
 start_game() {
-  local before i
-  before=$(stat -c %s "$1/RECORD.DAT" 2>/dev/null || echo 0)
+  local before
+  before=$(log_size "$1")
   KALDERON_DIR=$1 SDL_VIDEODRIVER=dummy "$kalderon" >/dev/null 2>"$game_err" &
   pid=$!
+  begun "$1" "$before"
+}
+
+log_size() { stat -c %s "$1/RECORD.DAT" 2>/dev/null || echo 0; }
+
+# begun DIR SIZE: waits (up to 60 s) until the game $pid has begun on DIR:
+# its play log has grown past SIZE bytes.
+begun() {
+  local i
   for ((i = 0; i < 600; i++)); do
-    (($(stat -c %s "$1/RECORD.DAT" 2>/dev/null || echo 0) > before)) && return 0
+    (($(log_size "$1") > $2)) && return 0
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -90,28 +99,35 @@ can_slow() {
   return 1
 }
 
-# start_slowed DIR [SECONDS]: starts kalderon on DIR in the background as
-# start_game does, but under strace holding every fsync back SECONDS (1 when
-# not given), so that a first
-# start's copy of the shipped data takes seconds. $pid is kalderon itself (a
-# shell that writes its pid and becomes it, with SIGINT and SIGTERM at their
-# default, which a background job would ignore), $tracer strace, whose status
-# is kalderon's (strace ends with the signal that ended kalderon). Its
-# standard error is in $game_err. LeakSanitizer, which cannot work under a
-# tracer, is off for it.
-start_slowed() {
-  local i delay=$((${2:-1} * 1000000))
-  rm -f "$work/slowed.pid"
-  KALDERON_DIR=$1 SDL_VIDEODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=$delay \
+# start_traced DIR STRACE_OPTION...: starts kalderon on DIR in the background
+# under strace with these options (a fault injected). $pid is kalderon itself
+# (a shell that writes its pid and becomes it, with SIGINT and SIGTERM at
+# their default, which a background job would ignore), $tracer strace, whose
+# status is kalderon's (strace ends with the signal that ended kalderon).
+# Its standard error is in $game_err, strace's trace in $work/strace.log.
+# LeakSanitizer, which cannot work under a tracer, is off for it.
+start_traced() {
+  local dir=$1 i
+  shift
+  rm -f "$work/traced.pid"
+  KALDERON_DIR=$dir SDL_VIDEODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -qq -o "$work/strace.log" "$@" \
     bash -c 'echo $$ >"$0.new" && mv "$0.new" "$0" && exec env --default-signal=INT,TERM "$1"' \
-    "$work/slowed.pid" "$kalderon" >/dev/null 2>"$game_err" &
+    "$work/traced.pid" "$kalderon" >/dev/null 2>"$game_err" &
   tracer=$!
   for ((i = 0; i < 200; i++)); do
-    [[ -s $work/slowed.pid ]] && break
+    [[ -s $work/traced.pid ]] && break
     sleep 0.05
   done
-  pid=$(cat "$work/slowed.pid" 2>/dev/null)
-  rm -f "$work/slowed.pid"
+  pid=$(cat "$work/traced.pid" 2>/dev/null)
+  rm -f "$work/traced.pid"
+}
+
+# start_slowed DIR [SECONDS]: start_traced with every fsync held back SECONDS
+# (1 when not given), so that a first start's copy of the shipped data takes
+# seconds.
+start_slowed() {
+  start_traced "$1" -e trace=fsync -e inject=fsync:delay_enter=$((${2:-1} * 1000000))
 }
 
 # filling DIR: waits (up to 20 s) until a first start's temporary folder is

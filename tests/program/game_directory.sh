@@ -80,6 +80,44 @@ if can_slow; then
     echo "SIG$signal during the first copy: status $status after $took s, nothing left"
     rm -rf "$beside"
   done
+
+  # A folder that cannot be read to its end (EIO injected on the second read
+  # of it, the one that finds its end). Around a game directory that exists,
+  # the sweep for leftovers stops and the game plays on its save, which stays
+  # byte for byte; the leftover waits for a later start.
+  unread=$work/unread
+  mkdir -p "$unread/game" "$unread/.game.new-Stale1"
+  cp "$data"/* "$unread/game/"
+  save=$(sha256sum <"$unread/game/KAL95-U.DAT")
+  before=$(log_size "$unread/game")
+  start_traced "$unread/game" -P "$unread" -e trace=getdents64 -e inject=getdents64:error=EIO:when=2
+  if begun "$unread/game" "$before"; then
+    sleep 0.5
+    kill -TERM "$pid"
+    wait "$tracer"
+    status=$? pid= tracer=
+    [[ $status -eq 0 ]] || fail "an unreadable folder around the game directory: status $status: $(cat "$game_err")"
+  fi
+  grep -q 'getdents64(.*EIO.*INJECTED' "$work/strace.log" || fail "an unreadable folder around: no error injected"
+  [[ ! -s $game_err ]] || fail "an unreadable folder around: the game printed on stderr: $(cat "$game_err")"
+  [[ $(sha256sum <"$unread/game/KAL95-U.DAT") == "$save" ]] || fail "an unreadable folder around: the save changed"
+  [[ -d $unread/.game.new-Stale1 ]] || fail "an unreadable folder around: the sweep went on"
+  echo "an unreadable folder around the game directory: the game played, its save kept"
+
+  # The shipped data that cannot be read to its end in a first start: one
+  # line naming that folder and the reason, status 1, nothing made.
+  shipped=$(realpath "$("$kalderon" --help | sed -n 's/^  shipped data *//p')")
+  start_traced "$unread/first" -P "$shipped" -e trace=getdents64 -e inject=getdents64:error=EIO:when=2
+  wait "$tracer"
+  status=$? pid= tracer=
+  grep -q 'getdents64(.*EIO.*INJECTED' "$work/strace.log" || fail "unreadable shipped data: no error injected"
+  [[ $status -eq 1 && $(wc -l <"$game_err") -eq 1 ]] || fail "unreadable shipped data: status $status: $(cat "$game_err")"
+  grep -qF "\"$shipped\", cannot be read: Input/output error" "$game_err" ||
+    fail "unreadable shipped data: the line does not say so: $(cat "$game_err")"
+  [[ $(ls -A "$unread" | tr '\n' ' ') == ".game.new-Stale1 game " ]] ||
+    fail "unreadable shipped data: left: $(ls -A "$unread" | tr '\n' ' ')"
+  echo "unreadable shipped data: $(cat "$game_err")"
+  rm -rf "$unread" "$work/strace.log"
 fi
 
 # Directories that cannot be prepared: one line naming the path, status 1,
