@@ -316,16 +316,18 @@ std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program, Ga
     }
   }
 
-  auto fail = [&](int e) {
+  auto discard = [&] {
     fs::remove_all(tmp, ec);
     lock.release();
+  };
+  auto fail = [&](int e) {
+    discard();
     return cannot(std::strerror(e));
   };
   // The shipped data that cannot be listed to its end, or one of whose
   // files cannot be looked at, would make a game directory that lacks files.
   auto unreadable = [&](int e) {
-    fs::remove_all(tmp, ec);
-    lock.release();
+    discard();
     return "cannot create the game directory " + quoted(dir) + ": the data files that ship with the game, in " +
            quoted(shipped) + ", cannot be read: " + std::strerror(e);
   };
@@ -349,8 +351,7 @@ std::string prepare_game_dir(const fs::path& dir_in, const fs::path& program, Ga
     // Made at the same moment by another start: that one is the player's
     // now, and locked by that start for as long as it runs.
     if (fs::is_directory(dir, ec) && (e == EEXIST || e == ENOTEMPTY)) {
-      fs::remove_all(tmp, ec);
-      lock.release();
+      discard();
       return lock.take(dir);
     }
     return fail(e);

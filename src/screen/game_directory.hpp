@@ -85,8 +85,9 @@ class FileSystem;
 // temporary exists: the copy stops at its next file and the temporary is
 // removed, then the signal ends the program as usual.
 // Returns "" when the directory is ready (and locked, where its file system
-// can), else one line that names the path and says what to do. The copy
-// goes through `files` (the system's by default).
+// can), else one line that names the path, says why and, where the player
+// can do something, what to do. The copy goes through `files` (the system's
+// by default).
 std::string prepare_game_dir(const std::filesystem::path& dir, const std::filesystem::path& program,
                              GameDirLock& lock);
 std::string prepare_game_dir(const std::filesystem::path& dir, const std::filesystem::path& program,

@@ -91,13 +91,11 @@ if can_slow; then
   save=$(sha256sum <"$unread/game/KAL95-U.DAT")
   before=$(log_size "$unread/game")
   start_traced "$unread/game" -P "$unread" -e trace=getdents64 -e inject=getdents64:error=EIO:when=2
-  if begun "$unread/game" "$before"; then
-    sleep 0.5
-    kill -TERM "$pid"
-    wait "$tracer"
-    status=$? pid= tracer=
-    [[ $status -eq 0 ]] || fail "an unreadable folder around the game directory: status $status: $(cat "$game_err")"
-  fi
+  begun "$unread/game" "$before" && sleep 0.5
+  kill -TERM "$pid" 2>/dev/null
+  wait "$tracer"
+  status=$? pid= tracer=
+  [[ $status -eq 0 ]] || fail "an unreadable folder around the game directory: status $status: $(cat "$game_err")"
   grep -q 'getdents64(.*EIO.*INJECTED' "$work/strace.log" || fail "an unreadable folder around: no error injected"
   [[ ! -s $game_err ]] || fail "an unreadable folder around: the game printed on stderr: $(cat "$game_err")"
   [[ $(sha256sum <"$unread/game/KAL95-U.DAT") == "$save" ]] || fail "an unreadable folder around: the save changed"
@@ -108,6 +106,12 @@ if can_slow; then
   # line naming that folder and the reason, status 1, nothing made.
   shipped=$(realpath "$("$kalderon" --help | sed -n 's/^  shipped data *//p')")
   start_traced "$unread/first" -P "$shipped" -e trace=getdents64 -e inject=getdents64:error=EIO:when=2
+  # Should the error not come, the game would play on: it is closed after 20 s.
+  for ((i = 0; i < 200; i++)); do
+    kill -0 "$tracer" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -TERM "$pid" 2>/dev/null
   wait "$tracer"
   status=$? pid= tracer=
   grep -q 'getdents64(.*EIO.*INJECTED' "$work/strace.log" || fail "unreadable shipped data: no error injected"
